@@ -1,0 +1,144 @@
+# tern: a compact C runtime for 32-bit x86 Linux, built as one fixed-address
+# image that clients name as their program interpreter.
+#
+#   make            the image, the headers, tern-cc, tern-c++ and tern-run in build/
+#   make demo       install what is missing, build, run examples/args.c
+#   make check      install what is missing, build, run every test
+#   make bench      instruction counts against the host's static C library
+#   make install    PREFIX=/usr/local DESTDIR=
+
+PREFIX ?= /usr/local
+DESTDIR ?=
+BUILD := build
+IMAGE_ADDR := 0x04000000
+
+# make V=1 shows every command.
+Q := $(if $(V),,@)
+
+CXX := g++
+CC := gcc
+OBJCOPY := objcopy
+
+AREAS := startup syscalls malloc wrappers stdio ctype string conv env signal process net misc
+
+CXXFLAGS := -m32 -march=i686 -std=c++20 -Os -ffreestanding -fno-exceptions -fno-rtti \
+	-fno-threadsafe-statics -fno-asynchronous-unwind-tables -fno-unwind-tables \
+	-fno-stack-protector -fno-pic -fno-pie -fcf-protection=none -mgeneral-regs-only \
+	-fno-ident -nostdinc -Iinclude -I. -Wall -Wextra -Werror
+ASFLAGS := -m32 -nostdinc -Iinclude -I.
+# The memory routines must never be turned into calls to themselves.
+MEMFLAGS := -fno-tree-loop-distribute-patterns
+LDFLAGS := -m32 -nostdlib -static -no-pie -Wl,-Ttext-segment=$(IMAGE_ADDR) -Wl,-e,_start \
+	-Wl,-z,noseparate-code -Wl,-z,noexecstack -Wl,--build-id=none -Wl,-z,norelro
+
+SRCS := $(sort $(wildcard $(addsuffix /*.cpp,$(AREAS)) $(addsuffix /*.S,$(AREAS))))
+OBJS := $(patsubst %,$(BUILD)/obj/%.o,$(basename $(SRCS)))
+HEADERS := $(shell find include -name '*.h')
+
+IMAGE := $(BUILD)/lib/tern.elf
+SYMS := $(BUILD)/lib/tern.syms
+INTERP := $(BUILD)/lib/interp.o
+HEADERS_STAMP := $(BUILD)/lib/headers.stamp
+TOOLS := $(BUILD)/bin/tern-cc $(BUILD)/bin/tern-c++ $(BUILD)/bin/tern-run
+
+# The test build: the same objects with a scripted stand-in for the kernel.
+FAKE_IMAGE := $(BUILD)/test/fake.elf
+FAKE_OBJS := $(filter-out $(BUILD)/obj/syscalls/entry.o,$(OBJS)) \
+	$(BUILD)/test/obj/entry.o $(BUILD)/test/obj/trap.o $(BUILD)/test/obj/kernel.o
+
+.PHONY: all deps demo check bench install clean
+all: $(IMAGE) $(SYMS) $(INTERP) $(BUILD)/lib/checked $(HEADERS_STAMP) $(TOOLS)
+
+deps:
+	@sh tools/install-deps.sh
+
+demo: deps
+	@$(MAKE) -s --no-print-directory all
+	@mkdir -p $(BUILD)/examples
+	@$(BUILD)/bin/tern-cc -O2 -Wall -o $(BUILD)/examples/args examples/args.c
+	@$(BUILD)/bin/tern-run $(BUILD)/examples/args one two "three four"; \
+	 echo "exit status: $$?"
+
+check: deps
+	@$(MAKE) -s --no-print-directory all $(FAKE_IMAGE) $(BUILD)/test/bin/tern-cc
+	@sh tests/run.sh $(BUILD)
+
+bench: deps
+	@$(MAKE) -s --no-print-directory all
+	@sh bench/run.sh $(BUILD)
+
+$(BUILD)/obj/%.o: %.cpp $(HEADERS) $(wildcard */internal.h) internal/base.h
+	@mkdir -p $(dir $@)
+	@echo "  CXX     $<"
+	$(Q)$(CXX) $(CXXFLAGS) $(if $(filter string/mem%,$<),$(MEMFLAGS)) -c -o $@ $<
+
+$(BUILD)/obj/%.o: %.S $(HEADERS) syscalls/calls.def
+	@mkdir -p $(dir $@)
+	@echo "  AS      $<"
+	$(Q)$(CC) $(ASFLAGS) -c -o $@ $<
+
+$(IMAGE): $(OBJS)
+	@mkdir -p $(dir $@)
+	@echo "  LINK    $@"
+	$(Q)$(CXX) $(LDFLAGS) -o $@ $(OBJS) -lgcc
+
+$(SYMS): $(IMAGE) exports.list
+	$(Q)sh tools/mksyms.sh $(IMAGE) exports.list $@
+
+# Interpreter object: a one-line .interp section naming the image.
+$(INTERP): $(IMAGE)
+	$(Q)sh tools/mkinterp.sh $(abspath $(IMAGE)) $@
+
+$(BUILD)/lib/checked: $(IMAGE) exports.list syscalls/calls.def tools/check-image.sh
+	@echo "  CHECK   $(IMAGE)"
+	$(Q)sh tools/check-image.sh $(IMAGE) exports.list syscalls/calls.def
+	@touch $@
+
+$(HEADERS_STAMP): $(HEADERS)
+	@mkdir -p $(BUILD)/include $(dir $@)
+	@rm -rf $(BUILD)/include/*
+	@cp -R include/. $(BUILD)/include/
+	@touch $@
+
+$(BUILD)/bin/tern-cc: tools/tern-cc.in $(SYMS) $(INTERP)
+	$(Q)sh tools/mkdriver.sh tools/tern-cc.in $@ $(abspath $(BUILD)/include) $(abspath $(SYMS)) $(abspath $(INTERP))
+$(BUILD)/bin/tern-c++: $(BUILD)/bin/tern-cc
+	$(Q)cp $< $@
+$(BUILD)/bin/tern-run: tools/tern-run.in $(IMAGE)
+	$(Q)sh tools/mkdriver.sh tools/tern-run.in $@ $(abspath $(IMAGE))
+
+# --- the test build ---
+$(BUILD)/test/obj/entry.o: syscalls/entry.S
+	@mkdir -p $(dir $@)
+	$(Q)$(CC) $(ASFLAGS) '-DKERNEL_TRAP=call fake_trap' -c -o $@ $<
+$(BUILD)/test/obj/trap.o: tests/fake/trap.S
+	@mkdir -p $(dir $@)
+	$(Q)$(CC) $(ASFLAGS) -c -o $@ $<
+$(BUILD)/test/obj/kernel.o: tests/fake/kernel.cpp tests/fake/fake.h internal/base.h
+	@mkdir -p $(dir $@)
+	$(Q)$(CXX) $(CXXFLAGS) -Itests/fake -c -o $@ $<
+$(FAKE_IMAGE): $(FAKE_OBJS)
+	@echo "  LINK    $@"
+	$(Q)$(CXX) $(LDFLAGS) -o $@ $(FAKE_OBJS) -lgcc
+$(BUILD)/test/fake.syms: $(FAKE_IMAGE) exports.list tests/fake/exports.list
+	$(Q)cat exports.list tests/fake/exports.list > $(BUILD)/test/exports.list
+	$(Q)sh tools/mksyms.sh $(FAKE_IMAGE) $(BUILD)/test/exports.list $@
+$(BUILD)/test/interp.o: $(FAKE_IMAGE)
+	$(Q)sh tools/mkinterp.sh $(abspath $(FAKE_IMAGE)) $@
+$(BUILD)/test/bin/tern-cc: tools/tern-cc.in $(BUILD)/test/fake.syms $(BUILD)/test/interp.o $(HEADERS_STAMP)
+	$(Q)sh tools/mkdriver.sh tools/tern-cc.in $@ $(abspath $(BUILD)/include) $(abspath $(BUILD)/test/fake.syms) $(abspath $(BUILD)/test/interp.o)
+
+# --- installation: the installed driver names the installed image ---
+LIBDIR := $(PREFIX)/lib/tern
+INCDIR := $(PREFIX)/include/tern
+install: all
+	mkdir -p $(DESTDIR)$(LIBDIR) $(DESTDIR)$(INCDIR) $(DESTDIR)$(PREFIX)/bin
+	cp $(IMAGE) $(SYMS) $(DESTDIR)$(LIBDIR)/
+	cp -R include/. $(DESTDIR)$(INCDIR)/
+	sh tools/mkinterp.sh $(LIBDIR)/tern.elf $(DESTDIR)$(LIBDIR)/interp.o
+	sh tools/mkdriver.sh tools/tern-cc.in $(DESTDIR)$(PREFIX)/bin/tern-cc $(INCDIR) $(LIBDIR)/tern.syms $(LIBDIR)/interp.o
+	cp $(DESTDIR)$(PREFIX)/bin/tern-cc $(DESTDIR)$(PREFIX)/bin/tern-c++
+	sh tools/mkdriver.sh tools/tern-run.in $(DESTDIR)$(PREFIX)/bin/tern-run $(LIBDIR)/tern.elf
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,37 @@
+/* stdlib.h: memory, process exit, conversions, environment, sorting. */
+#ifndef _STDLIB_H
+#define _STDLIB_H
+#include <bits/abi.h>
+#include <bits/cdecl.h>
+
+#define EXIT_SUCCESS 0
+#define EXIT_FAILURE 1
+
+__TERN_BEGIN
+/* allocation */
+void *malloc(size_t);
+void free(void *);
+void *realloc(void *, size_t);
+void *calloc(size_t, size_t);
+
+/* process exit */
+void exit(int) __TERN_NORETURN;
+int atexit(void (*)(void));
+int on_exit(void (*)(int, void *), void *);
+
+/* text to integer */
+
+/* environment */
+
+/* signals */
+
+/* program execution */
+
+/* random numbers */
+
+/* sorting */
+
+/* pseudo-terminals */
+
+__TERN_END
+#endif

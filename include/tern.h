@@ -1,0 +1,33 @@
+/* tern.h: what this library offers beyond the standard headers. */
+#ifndef _TERN_H
+#define _TERN_H
+#include <bits/abi.h>
+#include <bits/cdecl.h>
+
+__TERN_BEGIN
+/* The page size the kernel reported at start-up, and its log2; 0 when none. */
+extern unsigned long page_size;
+extern unsigned long page_shift;
+
+/* Kernel calls without a standard interface. */
+int getdents(int, void *, unsigned int);
+int init_module(void *, unsigned long, const char *);
+int delete_module(const char *, unsigned int);
+
+/* The raw kernel calls behind the library's wrappers, with the kernel's own
+   arguments and results (after the usual -1 and errno rule). */
+void *raw_brk(void *);
+int raw_clone(unsigned long, void *, void *, void *, void *);
+int raw_getcwd(char *, unsigned long);
+int raw_getpriority(int, id_t);
+int raw_llseek(int, unsigned long, unsigned long, loff_t *, int);
+void *raw_mmap2(void *, size_t, int, int, int, unsigned long);
+int raw_reboot(int, int, int, void *);
+int raw_sigaction(int, const void *, void *);
+int raw_statfs64(const char *, size_t, void *);
+int raw_fstatfs64(int, size_t, void *);
+
+/* library extensions */
+
+__TERN_END
+#endif

@@ -1,0 +1,88 @@
+/* unistd.h: descriptors, files, processes and identities. */
+#ifndef _UNISTD_H
+#define _UNISTD_H
+#include <bits/abi.h>
+#include <bits/cdecl.h>
+
+#define STDIN_FILENO 0
+#define STDOUT_FILENO 1
+#define STDERR_FILENO 2
+#define F_OK 0
+#define X_OK 1
+#define W_OK 2
+#define R_OK 4
+#define SEEK_SET 0
+#define SEEK_CUR 1
+#define SEEK_END 2
+
+__TERN_BEGIN
+extern char **environ;
+
+/* descriptors and file contents */
+ssize_t read(int, void *, size_t);
+ssize_t write(int, const void *, size_t);
+int close(int);
+int dup(int);
+int dup2(int, int);
+int pipe(int [2]);
+int fsync(int);
+int fdatasync(int);
+ssize_t pread(int, void *, size_t, off_t);
+ssize_t pwrite(int, const void *, size_t, off_t);
+int ftruncate(int, off_t);
+
+/* paths and file systems */
+int access(const char *, int);
+int chdir(const char *);
+int fchdir(int);
+int chroot(const char *);
+int chown(const char *, uid_t, gid_t);
+int fchown(int, uid_t, gid_t);
+int lchown(const char *, uid_t, gid_t);
+int link(const char *, const char *);
+int symlink(const char *, const char *);
+ssize_t readlink(const char *__restrict, char *__restrict, size_t);
+int unlink(const char *);
+int rmdir(const char *);
+void sync(void);
+
+/* processes */
+pid_t fork(void);
+pid_t vfork(void);
+int execve(const char *, char *const [], char *const []);
+void _exit(int) __TERN_NORETURN;
+pid_t getpid(void);
+pid_t getppid(void);
+pid_t getpgid(pid_t);
+int setpgid(pid_t, pid_t);
+pid_t getsid(pid_t);
+pid_t setsid(void);
+int nice(int);
+int pause(void);
+unsigned int alarm(unsigned int);
+
+/* identities */
+uid_t getuid(void);
+uid_t geteuid(void);
+gid_t getgid(void);
+gid_t getegid(void);
+int setuid(uid_t);
+int setgid(gid_t);
+int setreuid(uid_t, uid_t);
+int setregid(gid_t, gid_t);
+int setresuid(uid_t, uid_t, uid_t);
+int getgroups(int, gid_t []);
+
+/* system */
+int sethostname(const char *, size_t);
+int setdomainname(const char *, size_t);
+int pivot_root(const char *, const char *);
+
+/* wrappers */
+
+/* program execution */
+
+/* option parsing */
+
+__TERN_END
+#endif

@@ -1,0 +1,50 @@
+// From the kernel's initial stack to main, and main's result to exit.
+#include <errno.h>
+#include <stdlib.h>
+#include <tern.h>
+#include <unistd.h>
+#include "startup/internal.h"
+
+extern "C" {
+constinit int errno = 0;
+constinit char **environ = nullptr;
+constinit unsigned long page_size = 0;
+constinit unsigned long page_shift = 0;
+}
+
+namespace {
+using Main = int (*)(int, char **, char **);
+enum : unsigned long { at_null = 0, at_pagesz = 6, at_entry = 9 };
+
+// Run as a program of its own, the image finds itself (or nothing) as the
+// program to call: there is no main, so say so and end.
+[[noreturn]] void no_program()
+{
+    static constexpr char text[] = "this is a program interpreter; run a program linked against it\n";
+    write(2, text, sizeof text - 1);
+    _exit(127);
+}
+}
+
+extern "C" [[noreturn]] void runtime_init(long *initial_stack)
+{
+    int argc = static_cast<int>(initial_stack[0]);
+    char **argv = reinterpret_cast<char **>(initial_stack + 1);
+    char **envp = argv + argc + 1;
+    char **p = envp;
+    while (*p != nullptr)
+        p++;
+    unsigned long pagesz = 0, entry = 0;
+    for (unsigned long *aux = reinterpret_cast<unsigned long *>(p + 1); aux[0] != at_null; aux += 2) {
+        if (aux[0] == at_pagesz)
+            pagesz = aux[1];
+        else if (aux[0] == at_entry)
+            entry = aux[1];
+    }
+    page_size = pagesz;
+    page_shift = pagesz != 0 ? 31 - __builtin_clz(pagesz) : 0;
+    environ = envp;
+    if (entry == 0 || entry == reinterpret_cast<unsigned long>(&_start))
+        no_program();
+    exit(reinterpret_cast<Main>(entry)(argc, argv, envp));
+}

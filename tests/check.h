@@ -1,0 +1,164 @@
+/* tests/check.h: a self-checking test program's reporting. It writes with
+   write() alone, so it works before any formatted output exists. Each failure
+   prints a line with its name and values; check_done() prints the summary
+   line the runner reads, "# NAME: P passed, F failed". */
+#ifndef TESTS_CHECK_H
+#define TESTS_CHECK_H
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+static __attribute__((__unused__)) int check_passed, check_failed;
+static __attribute__((__unused__)) int check_fd = 1;              /* tests that need descriptor 1 move this */
+
+static __attribute__((__unused__)) unsigned int check_len(const char *s)
+{
+    unsigned int n = 0;
+    while (s[n])
+        n++;
+    return n;
+}
+
+static __attribute__((__unused__)) void check_put(const char *s) { write(check_fd, s, check_len(s)); }
+
+static __attribute__((__unused__)) void check_num(long long v)
+{
+    char buf[24];
+    int i = 23;
+    unsigned long long u = v < 0 ? 0 - (unsigned long long)v : (unsigned long long)v;
+    buf[i] = 0;
+    do {
+        buf[--i] = (char)('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (v < 0)
+        buf[--i] = '-';
+    check_put(buf + i);
+}
+
+static __attribute__((__unused__)) void check_hex(unsigned long long v)
+{
+    char buf[20];
+    int i = 19;
+    buf[i] = 0;
+    do {
+        buf[--i] = "0123456789abcdef"[v & 15];
+        v >>= 4;
+    } while (v);
+    buf[--i] = 'x';
+    buf[--i] = '0';
+    check_put(buf + i);
+}
+
+static __attribute__((__unused__)) int check_head(const char *name, int ok, int line)
+{
+    if (ok) {
+        check_passed++;
+        return 1;
+    }
+    check_failed++;
+    check_put("FAIL line ");
+    check_num(line);
+    check_put(": ");
+    check_put(name);
+    return 0;
+}
+
+static __attribute__((__unused__)) int check_one(const char *name, int ok, int line)
+{
+    if (!check_head(name, ok, line))
+        check_put("\n");
+    return ok;
+}
+
+static __attribute__((__unused__)) int check_int(const char *name, long long got, long long want, int line)
+{
+    if (check_head(name, got == want, line))
+        return 1;
+    check_put(": got ");
+    check_num(got);
+    check_put(" (");
+    check_hex((unsigned long long)got);
+    check_put("), want ");
+    check_num(want);
+    check_put(" (");
+    check_hex((unsigned long long)want);
+    check_put(")\n");
+    return 0;
+}
+
+static __attribute__((__unused__)) int check_same(const char *a, const char *b)
+{
+    if (!a || !b)
+        return a == b;
+    while (*a && *a == *b)
+        a++, b++;
+    return *a == *b;
+}
+
+static __attribute__((__unused__)) void check_quoted(const char *s)
+{
+    if (!s) {
+        check_put("(null pointer)");
+        return;
+    }
+    check_put("\"");
+    check_put(s);
+    check_put("\"");
+}
+
+static __attribute__((__unused__)) int check_str(const char *name, const char *got, const char *want, int line)
+{
+    if (check_head(name, check_same(got, want), line))
+        return 1;
+    check_put(": got ");
+    check_quoted(got);
+    check_put(", want ");
+    check_quoted(want);
+    check_put("\n");
+    return 0;
+}
+
+#define CHECK(name, cond) check_one((name), (cond) != 0, __LINE__)
+#define CHECK_INT(name, got, want) check_int((name), (long long)(got), (long long)(want), __LINE__)
+#define CHECK_STR(name, got, want) check_str((name), (got), (want), __LINE__)
+
+/* Runs fn in a child process (a fresh copy of this one: a test that needs
+   an untouched heap or its own signal state forks before touching them).
+   The child's checks count here; one more check says the child ended
+   normally with status 0. */
+static __attribute__((__unused__)) int *check_shared;
+static __attribute__((__unused__)) int check_in_child(const char *name, void (*fn)(void))
+{
+    int status = -1;
+    pid_t pid;
+    if (!check_shared)
+        check_shared = (int *)mmap(0, 4096, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    check_shared[0] = check_shared[1] = 0;
+    pid = fork();
+    if (pid == 0) {
+        check_passed = check_failed = 0;
+        fn();
+        check_shared[0] = check_passed;
+        check_shared[1] = check_failed;
+        _exit(0);
+    }
+    wait4(pid, &status, 0, 0);
+    check_passed += check_shared[0];
+    check_failed += check_shared[1];
+    return check_int(name, status, 0, __LINE__);
+}
+
+/* Prints the summary line; main returns its result. */
+static __attribute__((__unused__)) int check_done(const char *program)
+{
+    check_put("# ");
+    check_put(program);
+    check_put(": ");
+    check_num(check_passed);
+    check_put(" passed, ");
+    check_num(check_failed);
+    check_put(" failed\n");
+    return check_failed != 0;
+}
+#endif

@@ -1,0 +1,74 @@
+# tern-cc behaves like cc: several inputs, -c, -o, -I, -D, -O, -g, -W, .S and
+# .o inputs; tern-c++ builds a C++ client without a C++ runtime; make install
+# gives a driver that names the installed image.
+. "$TOP/tests/lib.sh"
+mkdir -p inc
+printf '#define GREETING "hi"\nint twice(int);\n' > inc/greet.h
+cat > main.c <<'C'
+#include <unistd.h>
+#include "greet.h"
+int main(void)
+{
+    write(1, GREETING, 2);
+    return twice(VALUE) + from_asm();
+}
+C
+printf '#include "greet.h"\nint twice(int x) { return 2 * x; }\n' > twice.c
+cat > asm.S <<'C'
+    .text
+    .globl from_asm
+from_asm:
+    movl $ASM_VALUE, %eax
+    ret
+    .section .note.GNU-stack, "", @progbits
+C
+check "-c with -I, -D, -O2, -g, -W" $TERN_CC -c -O2 -g -Wall -Wextra -Iinc -DVALUE=5 -Dfrom_asm=from_asm -include inc/greet.h main.c -o main.o
+check "-c of a .S with -D" $TERN_CC -c -DASM_VALUE=7 asm.S -o asm.o
+check "several inputs: .c, .o and .o" $TERN_CC -Os -Iinc -o prog twice.c main.o asm.o
+"$TERN_RUN" ./prog > prog.out
+check_eq "the program runs" "$?:$(cat prog.out)" "17:hi"
+check "one call compiles and links several sources" $TERN_CC -O1 -Iinc -DVALUE=1 -DASM_VALUE=1 -o prog2 main.c twice.c asm.S
+"$TERN_RUN" ./prog2 > /dev/null
+check_eq "and that program runs" $? 3
+
+# A C++ client that uses no C++ runtime.
+cat > cxx.cc <<'C'
+#include <string.h>
+#include <unistd.h>
+namespace {
+template <typename T> T biggest(T a, T b) { return a < b ? b : a; }
+struct Line {
+    const char *text;
+    int put() const { return static_cast<int>(write(1, text, strlen(text))); }
+};
+}
+int main()
+{
+    Line l{"c++\n"};
+    return biggest(l.put(), 1);
+}
+C
+check "tern-c++ builds a C++ client" "$BUILD/bin/tern-c++" -O2 -Wall -o cxx cxx.cc
+"$TERN_RUN" ./cxx > cxx.out
+check_eq "and it runs" "$?:$(cat cxx.out)" "4:c++"
+
+# A stripped hello client stays small.
+printf '#include <unistd.h>\nint main(void) { write(1, "hello\\n", 6); return 0; }\n' > hello.c
+$TERN_CC -O2 -s -o hello hello.c
+size=$(wc -c < hello)
+check "a stripped hello client is at most 1 KiB ($size bytes)" [ "$size" -le 1024 ]
+
+# make install: the installed driver names the installed image.
+prefix=$TMP/prefix
+make -s -C "$TOP" BUILD="$BUILD" install PREFIX="$prefix" > install.log 2>&1
+check "make install" [ -x "$prefix/bin/tern-cc" ] && [ -f "$prefix/lib/tern/tern.elf" ] && [ -f "$prefix/include/tern/stdio.h" ]
+"$prefix/bin/tern-cc" -O2 -o installed hello.c
+readelf -lW installed > installed.txt 2>&1
+check_log "installed clients name the installed image" installed.txt "interpreter: $prefix/lib/tern/tern.elf\]"
+"$prefix/bin/tern-run" ./installed > installed.out
+check_eq "an installed client runs" "$?:$(cat installed.out)" "0:hello"
+# DESTDIR stages the files while the driver still names PREFIX.
+make -s -C "$TOP" BUILD="$BUILD" install PREFIX=/opt/tern DESTDIR="$TMP/stage" > stage.log 2>&1
+check "DESTDIR stages the image" [ -f "$TMP/stage/opt/tern/lib/tern/tern.elf" ]
+check_log "a staged driver names the final place" "$TMP/stage/opt/tern/bin/tern-cc" "/opt/tern/lib/tern/tern.syms"
+check_done toolchain.sh
