@@ -14,6 +14,7 @@ size_t strlen(const char *);
 /* strings */
 
 /* error messages */
+char *strerror(int);
 
 __TERN_END
 #endif

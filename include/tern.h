@@ -29,5 +29,10 @@ int raw_fstatfs64(int, size_t, void *);
 
 /* library extensions */
 
+/* The text of each kernel error number, null where a number has none; the
+   number of entries is error_message_count. */
+extern const char *const error_messages[];
+extern const unsigned int error_message_count;
+
 __TERN_END
 #endif
