@@ -76,6 +76,48 @@ int sigpending(sigset_t *);
 int sigsuspend(const sigset_t *);
 
 /* signal operations */
+int sigemptyset(sigset_t *);
+/* act and oldact may be the same record: the kernel gets a copy. */
+int sigaction(int, const struct sigaction *, struct sigaction *);
+sighandler_t bsd_signal(int, sighandler_t);
+sighandler_t sysv_signal(int, sighandler_t);
+int raise(int);
+
+/* Descriptions of the signals 0..31; null where a number has none. */
+extern const char *const signal_names[32];
+
+/* The rest of the set operations work on the one word in place. */
+static __inline int sigfillset(sigset_t *__s)
+{
+    *__s = ~0UL;
+    return 0;
+}
+static __inline int sigaddset(sigset_t *__s, int __n)
+{
+    if (__n < 1 || __n > 32)
+        return -1;
+    *__s |= 1UL << (__n - 1);
+    return 0;
+}
+static __inline int sigdelset(sigset_t *__s, int __n)
+{
+    if (__n < 1 || __n > 32)
+        return -1;
+    *__s &= ~(1UL << (__n - 1));
+    return 0;
+}
+static __inline int sigismember(const sigset_t *__s, int __n)
+{
+    if (__n < 1 || __n > 32)
+        return -1;
+    return (int)((*__s >> (__n - 1)) & 1UL);
+}
+
+/* signal() installs a handler that stays and restarts interrupted calls. */
+static __inline sighandler_t signal(int __sig, sighandler_t __handler)
+{
+    return bsd_signal(__sig, __handler);
+}
 
 __TERN_END
 #endif

@@ -24,6 +24,7 @@ int on_exit(void (*)(int, void *), void *);
 /* environment */
 
 /* signals */
+void abort(void) __TERN_NORETURN;
 
 /* program execution */
 

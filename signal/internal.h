@@ -1,0 +1,16 @@
+// Signals and jumps as the other areas use them.
+#ifndef TERN_SIGNAL_INTERNAL_H
+#define TERN_SIGNAL_INTERNAL_H
+#include <signal.h>
+#include "internal/base.h"
+
+// The code every handler installed through sigaction returns into.
+extern "C" void signal_return_trampoline();
+
+namespace rt {
+// Installs handler for sig with an empty mask and the given flags; the
+// previous handler, or SIG_ERR.
+sighandler_t signal_with_flags(int sig, sighandler_t handler, unsigned long flags);
+}
+
+#endif
