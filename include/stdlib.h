@@ -22,17 +22,38 @@ int on_exit(void (*)(int, void *), void *);
 /* text to integer */
 
 /* environment */
+char *getenv(const char *);
+int setenv(const char *, const char *, int);
+int unsetenv(const char *);
+int putenv(char *);
 
 /* signals */
 void abort(void) __TERN_NORETURN;
 
 /* program execution */
+int system(const char *);
 
 /* random numbers */
 
 /* sorting */
+void qsort(void *, size_t, size_t, int (*)(const void *, const void *));
 
 /* pseudo-terminals */
+int getpt(void);
+int unlockpt(int);
+char *ptsname(int);
+/* What a POSIX client expects, over the calls above: a master is always
+   opened read-write and never as the controlling terminal, and the slave's
+   permissions need no granting on a devpts file system. */
+static __inline int posix_openpt(int __flags)
+{
+    (void)__flags;
+    return getpt();
+}
+static __inline int grantpt(int __fd)
+{
+    return ptsname(__fd) ? 0 : -1;
+}
 
 __TERN_END
 #endif

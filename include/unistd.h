@@ -81,8 +81,20 @@ int pivot_root(const char *, const char *);
 /* wrappers */
 
 /* program execution */
+int execl(const char *, const char *, ...);
+int execle(const char *, const char *, ...);
+int execlp(const char *, const char *, ...);
+int execlpe(const char *, const char *, ...);
+int execv(const char *, char *const []);
+int execvp(const char *, char *const []);
+int execvpe(const char *, char *const [], char *const []);
+int daemon(int, int);
 
 /* option parsing */
+extern int optind;
+extern char *optarg;
+extern int optopt;
+int getopt(int, char *const [], const char *);
 
 __TERN_END
 #endif

@@ -1,0 +1,67 @@
+// env_put: replaces an entry in place, or appends, growing the array into
+// allocated memory the first time it is full (n + 33 slots, then doubling).
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+#include "env/internal.h"
+
+namespace rt {
+constinit u32 env_capacity = 0;
+
+namespace {
+// The array env_capacity describes. A client that stores an array of its own
+// in environ makes it differ: that array is copied, never reallocated.
+constinit char **env_array = nullptr;
+}
+
+bool env_name_valid(const char *name)
+{
+    return name != nullptr && *name != 0 && strchr(name, '=') == nullptr;
+}
+
+int env_put(char *entry, u32 match_len, int overwrite)
+{
+    char **env = environ;
+    u32 n = 0;
+    if (env != nullptr) {
+        for (; env[n] != nullptr; n++) {
+            if (strncmp(env[n], entry, match_len) == 0) {
+                if (overwrite)
+                    env[n] = entry;
+                else
+                    free(entry);
+                return 0;
+            }
+        }
+    }
+    if (env != env_array)
+        env_capacity = 0;
+    if (n + 1 >= env_capacity) {
+        if (env_capacity == 0) {
+            auto **grown = static_cast<char **>(malloc((n + 33) * sizeof(char *)));
+            if (grown == nullptr) {
+                free(entry);
+                return -1;
+            }
+            for (u32 i = 0; i < n; i++)
+                grown[i] = env[i];
+            grown[n] = nullptr;
+            env = grown;
+            env_capacity = n + 33;
+        } else {
+            auto **grown = static_cast<char **>(realloc(env, 2 * env_capacity * sizeof(char *)));
+            if (grown == nullptr) {
+                free(entry);
+                return -1;
+            }
+            env = grown;
+            env_capacity *= 2;
+        }
+        env_array = env;
+    }
+    env[n] = entry;
+    env[n + 1] = nullptr;
+    environ = env;
+    return 0;
+}
+}

@@ -1,0 +1,62 @@
+// getopt: POSIX single-character options, clustered after one '-'. It never
+// prints and never reorders argv; "--" and the first non-option end the scan.
+#include <string.h>
+#include <unistd.h>
+#include "env/internal.h"
+
+extern "C" {
+constinit int optind = 1;
+constinit char *optarg = nullptr;
+constinit int optopt = 0;
+}
+
+namespace rt {
+namespace {
+// The next option character inside the element at optind.
+constinit const char *opt_cursor = nullptr;
+}
+}
+
+extern "C" int getopt(int, char *const argv[], const char *optstring)
+{
+    using rt::opt_cursor;
+    const char *arg = argv[optind];
+    if (arg == nullptr || arg[0] != '-' || arg[1] == 0)
+        return -1;
+    if (arg[1] == '-' && arg[2] == 0) {
+        optind++;
+        return -1;
+    }
+    // A cursor left in another element, or at the end of this one, starts
+    // this element afresh: so does setting optind back to rescan.
+    auto at = reinterpret_cast<rt::u32>(opt_cursor), start = reinterpret_cast<rt::u32>(arg);
+    if (at <= start || at >= start + strlen(arg))
+        opt_cursor = arg + 1;
+
+    int c = static_cast<unsigned char>(*opt_cursor++);
+    const char *spec = c != ':' ? strchr(optstring, c) : nullptr;
+    if (spec == nullptr) {
+        optopt = c;
+        if (*opt_cursor == 0)
+            optind++;
+        return '?';
+    }
+    if (spec[1] == ':') {
+        if (*opt_cursor != 0) {
+            optarg = const_cast<char *>(opt_cursor);
+            optind++;
+            return c;
+        }
+        if (argv[optind + 1] != nullptr) {
+            optarg = argv[optind + 1];
+            optind += 2;
+            return c;
+        }
+        optind++;
+        optopt = c;
+        return optstring[0] == ':' ? ':' : '?';
+    }
+    if (*opt_cursor == 0)
+        optind++;
+    return c;
+}

@@ -1,0 +1,18 @@
+// The environment's shared state and its one installer.
+#ifndef TERN_ENV_INTERNAL_H
+#define TERN_ENV_INTERNAL_H
+#include "internal/base.h"
+
+namespace rt {
+// Slots of the array this library allocated for environ; 0 while environ is
+// the start-up vector (or a client's own array).
+extern u32 env_capacity;
+// Installs entry, an allocated NAME=value string whose first match_len bytes
+// are the name and its '='. Takes ownership: the string is freed when it is
+// not installed. 0, or -1 when the array could not grow.
+int env_put(char *entry, u32 match_len, int overwrite);
+// A name that can be set or removed: not null, not empty, no '='.
+bool env_name_valid(const char *name);
+}
+
+#endif

@@ -1,0 +1,141 @@
+/* qsort: the comb sort's gap sequence and pass structure seen through a
+   counting comparator, and sorting on random arrays of many sizes and
+   element sizes. */
+#include <stdlib.h>
+#include <string.h>
+#include "check.h"
+
+static unsigned long calls;
+static int int_base;
+static int distance[4000];
+static int elem_size;
+static const char *array_base;
+
+/* Records each pair's index distance; compares ints. */
+static int by_int(const void *a, const void *b)
+{
+    int x = *(const int *)a, y = *(const int *)b;
+    if (calls < sizeof distance / sizeof distance[0])
+        distance[calls] = (int)(((const char *)b - (const char *)a) / (int)sizeof(int));
+    calls++;
+    (void)int_base;
+    return (x > y) - (x < y);
+}
+
+static int always_equal(const void *a, const void *b)
+{
+    (void)a;
+    (void)b;
+    calls++;
+    return 0;
+}
+
+/* Compares whole elements of elem_size bytes as unsigned byte strings. */
+static int by_bytes(const void *a, const void *b)
+{
+    calls++;
+    return memcmp(a, b, elem_size);
+}
+
+static unsigned long seed = 1;
+static unsigned int next_random(void)
+{
+    seed = seed * 1103515245u + 12345u;
+    return (unsigned int)(seed >> 16);
+}
+
+/* The distances of the first comparison of each pass, for an array of n. */
+static int passes_of(int n, int *gaps, int max)
+{
+    int i = 0, k = 0;
+    while (k < max && (unsigned long)i < calls && i < (int)(sizeof distance / sizeof distance[0])) {
+        gaps[k++] = distance[i];
+        i += n - distance[i];
+    }
+    return k;
+}
+
+static void gaps(void)
+{
+    static const int want100[] = { 76, 58, 44, 33, 25, 19, 14, 11, 8, 6, 4, 3, 2, 1 };
+    static const int want12[] = { 11, 8, 6, 4, 3, 2, 1 };
+    int a[100], got[40], i, k, n;
+    unsigned long sum = 0;
+    for (i = 0; i < 100; i++)
+        a[i] = i;
+    calls = 0;
+    qsort(a, 100, sizeof a[0], by_int);
+    k = passes_of(100, got, 40);
+    CHECK_INT("sorted input: one pass per gap and one with gap 1", k, 14);
+    for (i = 0; i < 14; i++) {
+        CHECK_INT("gap sequence for 100", got[i], want100[i]);
+        sum += 100 - want100[i];
+    }
+    CHECK_INT("comparisons: n - gap per pass", calls, sum);
+    calls = 0;
+    qsort(a, 100, sizeof a[0], always_equal);
+    CHECK_INT("a comparator that always says equal: the same passes", calls, sum);
+
+    for (n = 12; n <= 14; n++) {
+        for (i = 0; i < n; i++)
+            a[i] = i;
+        calls = 0;
+        qsort(a, n, sizeof a[0], by_int);
+        k = passes_of(n, got, 40);
+        CHECK_INT("passes for 12..14", k, 7);
+        for (i = 0; i < 7 && i < k; i++)
+            CHECK_INT("9 and 10 become 11", got[i], want12[i]);
+    }
+
+    calls = 0;
+    qsort(a, 0, sizeof a[0], by_int);
+    qsort(a, 1, sizeof a[0], by_int);
+    CHECK_INT("0 or 1 element: no comparison", calls, 0);
+    a[0] = 1;
+    a[1] = 2;
+    calls = 0;
+    qsort(a, 2, sizeof a[0], by_int);
+    CHECK_INT("2 in order: one comparison", calls, 1);
+    a[0] = 2;
+    a[1] = 1;
+    calls = 0;
+    qsort(a, 2, sizeof a[0], by_int);
+    CHECK("2 out of order: exchanged, then one more pass", calls == 2 && a[0] == 1 && a[1] == 2);
+}
+
+static void random_arrays(void)
+{
+    static unsigned char data[3000 * 13];
+    static const int sizes[] = { 1, 3, 4, 8, 13 };
+    static const int counts[] = { 2, 3, 5, 10, 31, 100, 257, 1000, 3000 };
+    unsigned int s, c, i, j;
+    int bad = 0;
+    for (s = 0; s < sizeof sizes / sizeof sizes[0]; s++) {
+        for (c = 0; c < sizeof counts / sizeof counts[0]; c++) {
+            unsigned long before = 0, after = 0;
+            unsigned int n = counts[c];
+            elem_size = sizes[s];
+            if (n * elem_size > sizeof data)
+                continue;
+            for (i = 0; i < n * elem_size; i++) {
+                data[i] = (unsigned char)(next_random() % (c & 1 ? 4 : 256));
+                before += data[i] * (i % elem_size + 1);
+            }
+            array_base = (const char *)data;
+            qsort(data, n, elem_size, by_bytes);
+            for (i = 0; i < n * elem_size; i++)
+                after += data[i] * (i % elem_size + 1);
+            for (j = 1; j < n; j++)
+                bad += memcmp(data + (j - 1) * elem_size, data + j * elem_size, elem_size) > 0;
+            bad += before != after;
+        }
+    }
+    CHECK_INT("random arrays sorted, same elements", bad, 0);
+}
+
+int main(void)
+{
+    gaps();
+    random_arrays();
+    return check_done("qsort");
+}
