@@ -29,6 +29,12 @@ void abort(void) __TERN_NORETURN;
 /* program execution */
 
 /* random numbers */
+long lrand48(void);
+long mrand48(void);
+long nrand48(unsigned short [3]);
+long jrand48(unsigned short [3]);
+void srand48(long);
+unsigned short *seed48(unsigned short [3]);
 
 /* sorting */
 
