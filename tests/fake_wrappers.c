@@ -185,12 +185,20 @@ static void others(void)
     char buf[8];
     fake_reset();
     fake_answer(54, -EBADF);
+    fake_answer(54, -EBADF);
     errno = 77;
-    CHECK_INT("isatty: the call fails", isatty(9), 0);
+    CHECK_INT("isatty: both requests fail", isatty(9), 0);
     CHECK_INT("isatty: errno as before", errno, 77);
+    CHECK("isatty: the foreground group first", ARG(0, 0) == 9 && ARG(0, 1) == TIOCGPGRP && ARG(0, 2) != 0);
+    CHECK("isatty: then the terminal settings", ARG(1, 0) == 9 && ARG(1, 1) == TCGETS && ARG(1, 2) != 0);
+    fake_reset();
     fake_answer(54, 0);
-    CHECK_INT("isatty: the call succeeds", isatty(9), 1);
-    CHECK("isatty: the terminal settings request", ARG(1, 0) == 9 && ARG(1, 1) == TCGETS && ARG(1, 2) != 0);
+    CHECK_INT("isatty: the controlling terminal", isatty(9), 1);
+    CHECK_INT("isatty: one request is enough", fake_count, 1);
+    fake_reset();
+    fake_answer(54, -ENOTTY);
+    fake_answer(54, 0);
+    CHECK_INT("isatty: another terminal", isatty(9), 1);
 
     fake_reset();
     fake_answer(183, 2);

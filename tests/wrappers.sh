@@ -77,7 +77,7 @@ check_log "getpgrp" wrapped.log '^[0-9]+ getpgid\(0\) = '
 check_log "umount: no flags" wrapped.log '^[0-9]+ umount2\("/no/such/mount",0\)'
 check_log "seteuid leaves the real id" wrapped.log '^[0-9]+ setreuid32\(4294967295,4321\)'
 check_log "setegid leaves the real id" wrapped.log '^[0-9]+ setregid32\(-1,4321[,)]'
-check_log "isatty asks for the terminal settings" wrapped.log '^[0-9]+ ioctl\(0,TCGETS,0x[0-9a-f]+\)'
+check_log "isatty asks for the foreground process group" wrapped.log '^[0-9]+ ioctl\(0,TIOCGPGRP,0x[0-9a-f]+\)'
 check_eq "sbrk asks for the break once" "$(grep -Ec '^[0-9]+ brk\(NULL\)' wrapped.log)" 1
 check_eq "two sbrk: three break calls" "$(grep -Ec '^[0-9]+ brk\(' wrapped.log)" 3
 check_log "getcwd: the caller's buffer and size" wrapped.log '^[0-9]+ getcwd\(0x[0-9a-f]+,256\) = [0-9]+$'

@@ -1,18 +1,20 @@
-// isatty: a descriptor is a terminal when the kernel will report its
-// settings. It is a question, not a failure, so errno stays as it was.
+// isatty: a question, not a failure, so errno stays as it was.
 #include <errno.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 extern "C" int isatty(int fd)
 {
-    // The kernel's termios record of this target: four flag words, the line
-    // discipline and 19 control characters. Asking for the foreground process
-    // group instead would answer ENOTTY for any terminal that is not the
-    // caller's controlling one.
-    unsigned int settings[9];
     int saved = errno;
-    int r = ioctl(fd, TCGETS, settings);
+    // The foreground process group answers for the caller's controlling
+    // terminal; any other terminal refuses it with ENOTTY but still reports
+    // its settings (the kernel's termios record of this target: four flag
+    // words, the line discipline and 19 control characters).
+    int group;
+    unsigned int settings[9];
+    int r = ioctl(fd, TIOCGPGRP, &group);
+    if (r != 0)
+        r = ioctl(fd, TCGETS, settings);
     errno = saved;
     return r == 0;
 }
