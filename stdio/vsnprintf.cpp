@@ -18,7 +18,7 @@ enum : u32 {
 };
 
 // The flag characters all lie between ' ' and '0': one small table, indexed
-// from ' ', answers "is it a flag, and which".
+// from ' ', tells whether a byte is a flag and which.
 struct FlagTable {
     u8 bit['0' - ' ' + 1];
 };
@@ -34,52 +34,46 @@ constexpr FlagTable make_flag_table()
     return t;
 }
 constexpr FlagTable flag_table = make_flag_table();
+static_assert(flag_table.bit[0] == space_sign && flag_table.bit[16] == zero_fill);
 
 constexpr char lower_digits[] = "0123456789abcdef";
 constexpr char upper_digits[] = "0123456789ABCDEF";
 
-// Every store goes through the same test: character number `at` of the
-// output lands in the buffer only while at < size (unsigned), so a size of 0
-// never touches the buffer and the largest size never cuts.
-struct Out {
-    char *buffer;
-    u32 size;
-    u32 count;
-};
+// Output character number `at` is stored only while at < size (unsigned):
+// size 0 never touches the buffer, the largest size never cuts.
 
-[[gnu::always_inline]] inline void put(Out &o, char c)
+// n copies of c from position at; only what fits is written, however large
+// n is. Returns the position after them.
+u32 fill(char *buffer, u32 size, u32 at, u32 n, char c)
 {
-    if (o.count < o.size)
-        o.buffer[o.count] = c;
-    o.count++;
-}
-
-// n copies of c; only the part that fits is written, however large n is.
-void fill(Out &o, u32 n, char c)
-{
-    if (o.count < o.size) {
-        u32 room = o.size - o.count;
-        char *p = o.buffer + o.count;
+    if (at < size) {
+        u32 room = size - at;
+        char *p = buffer + at;
         for (u32 i = 0, m = n < room ? n : room; i < m; i++)
             p[i] = c;
     }
-    o.count += n;
+    return at + n;
 }
 
-template <typename T> u32 natural_digits(T v, u32 base)
+// One place of the magnitude: returns the remainder and leaves the quotient.
+// Only a magnitude with a high word needs the 64-bit division.
+inline u32 next_place(u64 &v, u32 base)
 {
-    u32 n = 0;
-    for (; v != 0; v /= base)
-        n++;
-    return n;
+    if ((v >> 32) == 0) {
+        u32 low = static_cast<u32>(v);
+        v = low / base;
+        return low % base;
+    }
+    u32 r = static_cast<u32>(v % base);
+    v /= base;
+    return r;
 }
 
-// The digit field occupies output positions [start, end): written from its
-// right end, one remainder and one quotient per place, with '_' after every
-// `group` digits. Places left over when v reaches zero are the precision's
-// zeros.
-template <typename T>
-void write_field(Out &o, u32 start, u32 end, T v, u32 base, u32 group, const char *digit_chars)
+// The digit field at positions [start, end), written from its right end with
+// '_' after every `group` digits and each position tested against size.
+// Places left when the magnitude reaches zero are the precision's zeros.
+[[gnu::noinline]] void write_field(char *buffer, u32 size, u32 start, u32 end, u64 v, u32 base,
+                                   u32 group, const char *digit_chars)
 {
     u32 in_group = group;
     while (end != start) {
@@ -89,77 +83,12 @@ void write_field(Out &o, u32 start, u32 end, T v, u32 base, u32 group, const cha
             c = '_';
             in_group = group;
         } else {
-            c = digit_chars[v % base];
-            v /= base;
+            c = digit_chars[next_place(v, base)];
             in_group--;
         }
-        if (end < o.size)
-            o.buffer[end] = c;
+        if (end < size)
+            buffer[end] = c;
     }
-}
-
-// One integer conversion: the magnitude and its sign are already known.
-void put_integer(Out &o, u64 magnitude, bool negative, u32 base, u32 flags, int width, int precision)
-{
-    // A magnitude that fits in 32 bits takes the short division path: the
-    // same digits for a fraction of the work of a 64-bit division.
-    bool wide = (magnitude >> 32) != 0;
-    u32 low = static_cast<u32>(magnitude);
-    u32 natural = wide ? natural_digits(magnitude, base) : natural_digits(low, base);
-    if (base == 8 && (flags & alternate) != 0 && static_cast<int>(natural) >= precision)
-        precision = natural + 1;   // octal '#': one leading zero more than the digits
-    u32 digits = static_cast<int>(natural) < precision ? precision : (natural != 0 ? natural : 1);
-    u32 field = digits;
-    if (flags & grouping) {
-        u32 group = base == 16 ? 4 : 3;
-        field += (digits - 1) / group;
-    }
-    bool prefix = (flags & alternate) != 0 && base == 16;
-    u32 needed = field + (negative || (flags & (plus_sign | space_sign)) != 0) + (prefix ? 2 : 0);
-    u32 pad = width > 0 && static_cast<u32>(width) > needed ? width - needed : 0;
-
-    if ((flags & (zero_fill | left_justify)) == 0 && pad != 0)
-        fill(o, pad, ' ');
-    if (negative)
-        put(o, '-');
-    else if (flags & plus_sign)
-        put(o, '+');
-    else if (flags & space_sign)
-        put(o, ' ');
-    if (prefix) {
-        put(o, '0');
-        put(o, (flags & upper_case) ? 'X' : 'x');
-    }
-    // Zero fill sits between the prefix and the digits and is never grouped.
-    if ((flags & (zero_fill | left_justify)) == zero_fill && pad != 0)
-        fill(o, pad, '0');
-    u32 start = o.count;
-    o.count += field;
-    u32 group = (flags & grouping) ? (base == 16 ? 4 : 3) : digits;
-    const char *digit_chars = (flags & upper_case) ? upper_digits : lower_digits;
-    if (wide)
-        write_field(o, start, o.count, magnitude, base, group, digit_chars);
-    else
-        write_field(o, start, o.count, low, base, group, digit_chars);
-    if ((flags & left_justify) && pad != 0)
-        fill(o, pad, ' ');
-}
-
-// One character or string conversion: length already cut by the precision.
-void put_text(Out &o, const char *text, u32 length, u32 flags, int width)
-{
-    u32 pad = width > 0 && static_cast<u32>(width) > length ? width - length : 0;
-    if ((flags & left_justify) == 0 && pad != 0)
-        fill(o, pad, (flags & zero_fill) ? '0' : ' ');
-    if (o.count < o.size) {
-        u32 room = o.size - o.count;
-        char *p = o.buffer + o.count;
-        for (u32 i = 0, m = length < room ? length : room; i < m; i++)
-            p[i] = text[i];
-    }
-    o.count += length;
-    if ((flags & left_justify) && pad != 0)
-        fill(o, pad, ' ');
 }
 }
 }
@@ -167,14 +96,16 @@ void put_text(Out &o, const char *text, u32 length, u32 flags, int width)
 extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list ap)
 {
     using namespace rt;
-    Out o{buffer, size, 0};
+    u32 count = 0;
     const u8 *f = reinterpret_cast<const u8 *>(format);
     for (;;) {
         u32 c = *f++;
         if (c != '%') {
             if (c == 0)
                 break;
-            put(o, static_cast<char>(c));
+            if (count < size)
+                buffer[count] = static_cast<char>(c);
+            count++;
             continue;
         }
 
@@ -187,8 +118,10 @@ extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list 
             flags |= flag_table.bit[k];
         }
 
-        // Digits accumulate in unsigned arithmetic: an absurd width wraps
-        // instead of overflowing, and a negative result means no fill.
+        // Width and precision accumulate in unsigned arithmetic, so absurd
+        // digit strings wrap rather than overflow; a width that ends up
+        // negative as a signed number gives no fill, a precision that does
+        // counts as none.
         u32 width = 0;
         for (;; c = *f++) {
             if (c - '0' < 10) {
@@ -204,8 +137,7 @@ extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list 
                 break;
             }
         }
-
-        u32 precision = static_cast<u32>(-1);
+        u32 precision = ~0u;
         if (c == '.') {
             precision = 0;
             for (;;) {
@@ -214,14 +146,22 @@ extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list 
                     precision = precision * 10 + (c - '0');
                 } else if (c == '*') {
                     int p = va_arg(ap, int);
-                    precision = p < 0 ? static_cast<u32>(-1) : p;
+                    precision = p < 0 ? ~0u : p;
                 } else {
                     break;
                 }
             }
         }
 
+        // Size modifiers add up; the sum is clamped to char..64-bit only by
+        // the way the conversions below compare it.
         int rank = 0;
+        u32 base = 10;
+        u64 magnitude;
+        bool negative = false;
+        const char *text;
+        char ch;
+        u32 length;
         for (;; c = *f++) {
             switch (c) {
             case 'h': rank--; continue;
@@ -229,75 +169,69 @@ extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list 
             case 'L': case 'q': rank += 2; continue;
             case 'j': rank = 2; continue;
             case 'z': case 't': rank = 1; continue;
+            case 'd':
+            case 'i':
+                flags |= signed_value;
+                break;
+            case 'u':
+                break;
+            case 'o':
+                base = 8;
+                break;
+            case 'X':
+                flags |= upper_case;
+                [[fallthrough]];
+            case 'x':
+                base = 16;
+                break;
+            case 'P':
+                flags |= upper_case;
+                [[fallthrough]];
+            case 'p':
+                magnitude = reinterpret_cast<u32>(va_arg(ap, void *));
+                base = 16;
+                flags |= alternate;
+                precision = 8;
+                goto put_integer;
+            case 'c':
+                ch = static_cast<char>(va_arg(ap, int));
+                text = &ch;
+                length = precision != 0;
+                goto put_text;
+            case 's':
+                text = va_arg(ap, const char *);
+                if (text == nullptr)
+                    text = "(null)";
+                for (length = 0; length < precision && text[length] != 0; length++) {
+                }
+                goto put_text;
+            case 'n': {
+                void *p = va_arg(ap, void *);
+                if (rank <= -2)
+                    *static_cast<char *>(p) = static_cast<char>(count);
+                else if (rank == -1)
+                    *static_cast<short *>(p) = static_cast<short>(count);
+                else if (rank >= 2)
+                    *static_cast<u64 *>(p) = count;
+                else
+                    *static_cast<u32 *>(p) = count;
+                goto next;
+            }
+            default:
+                // The end of the format inside a specification drops it; any
+                // other byte stands for itself and takes no argument.
+                if (c == 0)
+                    goto done;
+                if (count < size)
+                    buffer[count] = static_cast<char>(c);
+                count++;
+                goto next;
             }
             break;
         }
-        if (c == 0)
-            break;   // cut off by the end of the format: nothing for it
-        rank = rank < -2 ? -2 : (rank > 2 ? 2 : rank);
-
-        u32 base;
-        switch (c) {
-        case 'd':
-        case 'i':
-            flags |= signed_value;
-            base = 10;
-            break;
-        case 'u':
-            base = 10;
-            break;
-        case 'o':
-            base = 8;
-            break;
-        case 'X':
-            flags |= upper_case;
-            [[fallthrough]];
-        case 'x':
-            base = 16;
-            break;
-        case 'P':
-            flags |= upper_case;
-            [[fallthrough]];
-        case 'p':
-            put_integer(o, reinterpret_cast<u32>(va_arg(ap, void *)), false, 16, flags | alternate,
-                        width, 8);
-            continue;
-        case 'c': {
-            char ch = static_cast<char>(va_arg(ap, int));
-            put_text(o, &ch, precision == 0 ? 0 : 1, flags, width);
-            continue;
-        }
-        case 's': {
-            const char *s = va_arg(ap, const char *);
-            if (s == nullptr)
-                s = "(null)";
-            u32 length = 0;
-            while (length < precision && s[length] != 0)
-                length++;
-            put_text(o, s, length, flags, width);
-            continue;
-        }
-        case 'n': {
-            void *p = va_arg(ap, void *);
-            if (rank == -2)
-                *static_cast<char *>(p) = static_cast<char>(o.count);
-            else if (rank == -1)
-                *static_cast<short *>(p) = static_cast<short>(o.count);
-            else if (rank == 2)
-                *static_cast<u64 *>(p) = o.count;
-            else
-                *static_cast<u32 *>(p) = o.count;
-            continue;
-        }
-        default:
-            put(o, static_cast<char>(c));
-            continue;
-        }
 
         // The argument by size rank; below 64 bits everything stays in 32.
-        u64 magnitude;
-        bool negative = false;
-        if (rank == 2) {
+        if (rank >= 2) {
             magnitude = va_arg(ap, u64);
             if ((flags & signed_value) && static_cast<i64>(magnitude) < 0) {
                 magnitude = 0 - magnitude;
@@ -306,7 +240,7 @@ extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list 
         } else {
             u32 v = va_arg(ap, u32);
             bool is_signed = (flags & signed_value) != 0;
-            if (rank == -2)
+            if (rank <= -2)
                 v = is_signed ? static_cast<u32>(static_cast<signed char>(v)) : static_cast<u8>(v);
             else if (rank == -1)
                 v = is_signed ? static_cast<u32>(static_cast<short>(v)) : static_cast<u16>(v);
@@ -316,11 +250,97 @@ extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list 
             }
             magnitude = v;
         }
-        put_integer(o, magnitude, negative, base, flags, width, precision);
+
+    put_integer: {
+        bool wide = (magnitude >> 32) != 0;
+        u32 low = static_cast<u32>(magnitude);
+        u32 natural = 0;
+        if (!wide) {
+            for (u32 v = low; v != 0; v /= base)
+                natural++;
+        } else {
+            for (u64 v = magnitude; v != 0; next_place(v, base))
+                natural++;
+        }
+        // Octal '#' asks for one leading zero more than the digits.
+        int places = static_cast<int>(precision);
+        if (base == 8 && (flags & alternate) && static_cast<int>(natural) >= places)
+            places = natural + 1;
+        u32 digits = natural > 1 ? natural : 1;   // zero still shows one digit
+        if (static_cast<int>(digits) < places)
+            digits = places;
+        u32 group = digits;   // one group: no separator
+        u32 field = digits;
+        if (flags & grouping) {
+            group = base == 16 ? 4 : 3;
+            field += (digits - 1) / group;
+        }
+        char sign = negative ? '-' : (flags & plus_sign) ? '+' : (flags & space_sign) ? ' ' : 0;
+        bool prefix = (flags & alternate) && base == 16;
+        u32 needed = field + (sign != 0) + (prefix ? 2 : 0);
+        u32 pad = static_cast<int>(width) > 0 && width > needed ? width - needed : 0;
+
+        if (pad != 0 && (flags & (zero_fill | left_justify)) == 0)
+            count = fill(buffer, size, count, pad, ' ');
+        if (sign != 0) {
+            if (count < size)
+                buffer[count] = sign;
+            count++;
+        }
+        if (prefix) {
+            if (count < size)
+                buffer[count] = '0';
+            count++;
+            if (count < size)
+                buffer[count] = (flags & upper_case) ? 'X' : 'x';
+            count++;
+        }
+        // The zero fill goes between prefix and digits, and is never grouped.
+        if (pad != 0 && (flags & (zero_fill | left_justify)) == zero_fill)
+            count = fill(buffer, size, count, pad, '0');
+
+        const char *digit_chars = (flags & upper_case) ? upper_digits : lower_digits;
+        u32 start = count;
+        count += field;
+        if (!wide && field == digits && start <= size && field <= size - start) {
+            // The common case: 32 bits, ungrouped, wholly inside the buffer.
+            char *p = buffer + count;
+            char *first = buffer + start;
+            u32 v = low;
+            do {
+                *--p = digit_chars[v % base];
+                v /= base;
+            } while (v != 0);
+            while (p != first)
+                *--p = '0';
+        } else {
+            write_field(buffer, size, start, count, magnitude, base, group, digit_chars);
+        }
+        if (pad != 0 && (flags & left_justify))
+            count = fill(buffer, size, count, pad, ' ');
+        goto next;
     }
-    if (o.count < o.size)
-        o.buffer[o.count] = 0;
-    else if (o.size != 0)
-        o.buffer[o.size - 1] = 0;
-    return o.count;
+
+    put_text: {
+        u32 pad = static_cast<int>(width) > 0 && width > length ? width - length : 0;
+        if (pad != 0 && (flags & left_justify) == 0)
+            count = fill(buffer, size, count, pad, (flags & zero_fill) ? '0' : ' ');
+        if (count < size) {
+            u32 room = size - count;
+            char *p = buffer + count;
+            for (u32 i = 0, m = length < room ? length : room; i < m; i++)
+                p[i] = text[i];
+        }
+        count += length;
+        if (pad != 0 && (flags & left_justify))
+            count = fill(buffer, size, count, pad, ' ');
+    }
+    next:;
+    }
+done:
+    if (count < size)
+        buffer[count] = 0;
+    else if (size != 0)
+        buffer[size - 1] = 0;
+    return count;
 }
