@@ -262,42 +262,54 @@ extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list 
             for (u64 v = magnitude; v != 0; next_place(v, base))
                 natural++;
         }
-        // Octal '#' asks for one leading zero more than the digits.
-        int places = static_cast<int>(precision);
-        if (base == 8 && (flags & alternate) && static_cast<int>(natural) >= places)
-            places = natural + 1;
-        u32 digits = natural > 1 ? natural : 1;   // zero still shows one digit
-        if (static_cast<int>(digits) < places)
-            digits = places;
-        u32 group = digits;   // one group: no separator
+        u32 shown = natural > 1 ? natural : 1;    // zero still shows one digit
+        u32 digits = shown;
+        u32 group = digits;                         // one group: no separator
         u32 field = digits;
-        if (flags & grouping) {
-            group = base == 16 ? 4 : 3;
-            field += (digits - 1) / group;
-        }
-        char sign = negative ? '-' : (flags & plus_sign) ? '+' : (flags & space_sign) ? ' ' : 0;
-        bool prefix = (flags & alternate) && base == 16;
-        u32 needed = field + (sign != 0) + (prefix ? 2 : 0);
-        u32 pad = static_cast<int>(width) > 0 && width > needed ? width - needed : 0;
+        u32 pad = 0;
+        if (((flags & ~(signed_value | upper_case)) | width | (precision + 1)) == 0) {
+            // No flag, width or precision: at most a minus sign before the digits.
+            if (negative) {
+                if (count < size)
+                    buffer[count] = '-';
+                count++;
+            }
+        } else {
+            // Octal '#' asks for one leading zero more than the digits.
+            int places = static_cast<int>(precision);
+            if (base == 8 && (flags & alternate) && static_cast<int>(natural) >= places)
+                places = natural + 1;
+            if (static_cast<int>(digits) < places)
+                group = field = digits = places;
+            if (flags & grouping) {
+                group = base == 16 ? 4 : 3;
+                field += (digits - 1) / group;
+            }
+            char sign = negative ? '-' : (flags & plus_sign) ? '+' : (flags & space_sign) ? ' ' : 0;
+            bool prefix = (flags & alternate) && base == 16;
+            u32 needed = field + (sign != 0) + (prefix ? 2 : 0);
+            if (static_cast<int>(width) > 0 && width > needed)
+                pad = width - needed;
 
-        if (pad != 0 && (flags & (zero_fill | left_justify)) == 0)
-            count = fill(buffer, size, count, pad, ' ');
-        if (sign != 0) {
-            if (count < size)
-                buffer[count] = sign;
-            count++;
+            if (pad != 0 && (flags & (zero_fill | left_justify)) == 0)
+                count = fill(buffer, size, count, pad, ' ');
+            if (sign != 0) {
+                if (count < size)
+                    buffer[count] = sign;
+                count++;
+            }
+            if (prefix) {
+                if (count < size)
+                    buffer[count] = '0';
+                count++;
+                if (count < size)
+                    buffer[count] = (flags & upper_case) ? 'X' : 'x';
+                count++;
+            }
+            // The zero fill goes between prefix and digits, and is never grouped.
+            if (pad != 0 && (flags & (zero_fill | left_justify)) == zero_fill)
+                count = fill(buffer, size, count, pad, '0');
         }
-        if (prefix) {
-            if (count < size)
-                buffer[count] = '0';
-            count++;
-            if (count < size)
-                buffer[count] = (flags & upper_case) ? 'X' : 'x';
-            count++;
-        }
-        // The zero fill goes between prefix and digits, and is never grouped.
-        if (pad != 0 && (flags & (zero_fill | left_justify)) == zero_fill)
-            count = fill(buffer, size, count, pad, '0');
 
         const char *digit_chars = (flags & upper_case) ? upper_digits : lower_digits;
         u32 start = count;
@@ -306,11 +318,12 @@ extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list 
             // The common case: 32 bits, ungrouped, wholly inside the buffer.
             char *p = buffer + count;
             char *first = buffer + start;
+            char *zeros = p - shown;
             u32 v = low;
             do {
                 *--p = digit_chars[v % base];
                 v /= base;
-            } while (v != 0);
+            } while (p != zeros);
             while (p != first)
                 *--p = '0';
         } else {
