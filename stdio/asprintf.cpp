@@ -2,7 +2,6 @@
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include "internal/base.h"
 
 extern "C" int vasprintf(char **result, const char *format, va_list ap)
 {

@@ -2,7 +2,6 @@
 // or without a limit.
 #include <stdarg.h>
 #include <stdio.h>
-#include "internal/base.h"
 
 namespace rt {
 namespace {

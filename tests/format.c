@@ -25,6 +25,17 @@ static int untouched(unsigned int from)
     return 1;
 }
 
+/* The cases of the cutting test: grouping, prefixes, fills, text. */
+static int cut(unsigned int which, char *out, unsigned int size)
+{
+    switch (which) {
+    case 0: return snprintf(out, size, "<%'+#020llx|%-'9lld|% .7o>", 0x123456789abcULL, -98765432109LL, 511);
+    case 1: return snprintf(out, size, "%#'.12llX..%'-+30lld|", 0xabcdef12345ULL, -1LL);
+    case 2: return snprintf(out, size, "%s|%8.3s|%-6c|%05c", "string", "xyz", 'z', 'y');
+    default: return snprintf(out, size, "%*p%-12P|%'d", 14, (void *)0x8badf00d, (void *)0xbeef, -1234567);
+    }
+}
+
 /* Output that is cut by size, and the count that goes on regardless. */
 static void storing(void)
 {
@@ -61,6 +72,20 @@ static void storing(void)
         got = snprintf(buf, t[i].size, t[i].format, t[i].arg);
         CHECK_INT(t[i].format, got, t[i].result);
         CHECK(t[i].format, memcmp(buf, t[i].holds, t[i].holds_len) == 0 && untouched(t[i].holds_len));
+    }
+    /* every size keeps exactly the first size - 1 characters of the whole */
+    for (i = 0; i < 4; i++) {
+        char whole[128];
+        unsigned int size;
+        int len = cut(i, whole, sizeof whole);
+        int ok = len > 20 && len < (int)sizeof whole;
+        for (size = 0; ok && size <= (unsigned int)len + 1; size++) {
+            guard();
+            ok = cut(i, buf, size) == len && untouched(size);
+            if (ok && size > 0)
+                ok = memcmp(buf, whole, size - 1) == 0 && buf[size - 1 < (unsigned int)len ? size - 1 : len] == 0;
+        }
+        CHECK("every size cuts the same text", ok);
     }
     /* size 0: nothing at all is stored, and the buffer may be null */
     guard();
