@@ -83,7 +83,7 @@ static void storing(void)
             guard();
             ok = cut(i, buf, size) == len && untouched(size);
             if (ok && size > 0)
-                ok = memcmp(buf, whole, size - 1) == 0 && buf[size - 1 < (unsigned int)len ? size - 1 : len] == 0;
+                ok = memcmp(buf, whole, size - 1) == 0 && buf[size - 1] == 0;
         }
         CHECK("every size cuts the same text", ok);
     }
@@ -92,7 +92,7 @@ static void storing(void)
     CHECK_INT("size 0 counts", snprintf(buf, 0, "abc%d", 12345), 8);
     CHECK("size 0 stores nothing", untouched(0));
     CHECK_INT("size 0 with a null buffer", snprintf(0, 0, "abc%d", 12345), 8);
-    CHECK_INT("vsnprintf alone, null buffer", snprintf(0, 0, "%s%s", "four", "five"), 8);
+    CHECK_INT("size 0 with a null buffer, strings", snprintf(0, 0, "%s%s", "four", "five"), 8);
     /* %n counts what was dropped too */
     guard();
     CHECK_INT("hello%n into 3", snprintf(buf, 3, "hello%n", &n), 5);
@@ -227,7 +227,7 @@ static void wide(void)
     guard();
     CHECK_INT("%llu into 6", snprintf(buf, 6, "%llu", 0xffffffffffffffffULL), 20);
     CHECK("%llu into 6 holds 18446", memcmp(buf, "18446", 6) == 0 && untouched(6));
-    /* the argument after a 64-bit one is the next word pair's successor */
+    /* a 64-bit argument takes two words, and the next one follows them */
     guard();
     snprintf(buf, sizeof buf, "%lld|%d|%llx", -2LL, 5, 0xabcdef012345ULL);
     CHECK_STR("64-bit arguments in sequence", buf, "-2|5|abcdef012345");
@@ -395,8 +395,11 @@ static void front_ends(void)
     CHECK_INT("vsnprintf", listed(buf, 3, "%s-%d", "ab", -1), 5);
     CHECK("vsnprintf cuts", memcmp(buf, "ab", 3) == 0 && untouched(3));
 
-    CHECK_INT("asprintf of nothing", asprintf(&p, "%s", ""), 0);
-    CHECK("asprintf of nothing: a terminator", p != 0 && p[0] == 0);
+    CHECK_INT("asprintf of nothing", asprintf(&p, ""), 0);
+    CHECK("asprintf of nothing: a terminator", p != 0 && p != (char *)1 && p[0] == 0);
+    free(p);
+    CHECK_INT("asprintf of an empty string", asprintf(&p, "%s", ""), 0);
+    CHECK("asprintf of an empty string: a terminator", p != 0 && p[0] == 0);
     free(p);
     CHECK_INT("asprintf v=%d/%s", asprintf(&p, "v=%d/%s", 123, "str"), 9);
     CHECK_STR("asprintf v=%d/%s", p, "v=123/str");
