@@ -2,10 +2,10 @@
 #include <string.h>
 #include "string/internal.h"
 
-// When the needle's first two bytes are equal, a position whose next byte is
-// not that byte cannot start a match either, so a miss skips two. When they
-// differ, a position whose next byte matched the second cannot start a match,
-// so a failed full test skips two.
+// A match at i needs hay[i + 1] == c1. After a miss at i with c0 == c1,
+// hay[i + 1] is not c0, so no match starts at i + 1 either; after a failed
+// full test with c0 != c1, hay[i + 1] is c1 and so not c0. Those steps skip
+// two positions.
 extern "C" void *memmem(const void *hay, size_t hlen, const void *needle, size_t nlen)
 {
     auto *h = static_cast<const unsigned char *>(hay);

@@ -25,7 +25,8 @@ extern "C" int strcmp(const char *a, const char *b)
             if (zero_bytes(x) != 0)
                 return 0;
         }
-        // The difference is in this word, at or after the first zero byte.
+        // The words differ: the bytes find the difference, or a terminator
+        // before it.
         q = p + distance;
     }
     for (;; p++, q++)

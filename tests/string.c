@@ -252,7 +252,7 @@ static void comparisons(void)
     unsigned int oa, ob, len, pos, kind, bad = 0, tried = 0;
     for (oa = 0; oa < 8; oa++)
         for (ob = 0; ob < 8; ob++)
-            for (len = 0; len <= 24; len++)
+            for (len = 0; len <= 40; len++)
                 for (pos = 0; pos <= len; pos++)
                     for (kind = 0; kind < 3; kind++) {
                         unsigned char *a = buf1 + oa, *b = buf2 + ob;
@@ -277,7 +277,7 @@ static void comparisons(void)
                         tried++;
                     }
     CHECK_INT("strcmp, strncmp: every offset, length and difference", bad, 0);
-    CHECK_INT("... cases tried", tried, 64 * 3 * (25 * 26 / 2));
+    CHECK_INT("... cases tried", tried, 64 * 3 * (41 * 42 / 2));
 
     CHECK_INT("strcmp 0x80 after 0x7f", strcmp("\x80", "\x7f"), 1);
     CHECK_INT("strcmp shorter first", strcmp("ab", "ab\xff"), -255);
