@@ -21,7 +21,7 @@ OBJCOPY := objcopy
 
 AREAS := startup syscalls malloc wrappers stdio ctype string conv env signal process net misc
 
-CXXFLAGS := -m32 -march=i686 -std=c++20 -Os -ffreestanding -fno-exceptions -fno-rtti \
+CXXFLAGS := -m32 -march=i686 -std=c++20 -Os -fomit-frame-pointer -ffreestanding -fno-exceptions -fno-rtti \
 	-fno-threadsafe-statics -fno-asynchronous-unwind-tables -fno-unwind-tables \
 	-fno-stack-protector -fno-pic -fno-pie -fcf-protection=none -mgeneral-regs-only \
 	-fno-ident -nostdinc -Iinclude -I. -Wall -Wextra -Werror
@@ -67,12 +67,12 @@ bench: deps
 	@$(MAKE) -s --no-print-directory all
 	@sh bench/run.sh $(BUILD)
 
-$(BUILD)/obj/%.o: %.cpp $(HEADERS) $(wildcard */internal.h) internal/base.h
+$(BUILD)/obj/%.o: %.cpp $(HEADERS) $(wildcard */internal.h) internal/base.h Makefile
 	@mkdir -p $(dir $@)
 	@echo "  CXX     $<"
 	$(Q)$(CXX) $(CXXFLAGS) $(if $(filter string/mem%,$<),$(MEMFLAGS)) -c -o $@ $<
 
-$(BUILD)/obj/%.o: %.S $(HEADERS) syscalls/calls.def
+$(BUILD)/obj/%.o: %.S $(HEADERS) syscalls/calls.def Makefile
 	@mkdir -p $(dir $@)
 	@echo "  AS      $<"
 	$(Q)$(CC) $(ASFLAGS) -c -o $@ $<

@@ -34,6 +34,12 @@ void abort(void) __TERN_NORETURN;
 int system(const char *);
 
 /* random numbers */
+long lrand48(void);
+long mrand48(void);
+long nrand48(unsigned short [3]);
+long jrand48(unsigned short [3]);
+void srand48(long);
+unsigned short *seed48(unsigned short [3]);
 
 /* sorting */
 void qsort(void *, size_t, size_t, int (*)(const void *, const void *));

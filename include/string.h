@@ -12,6 +12,29 @@ int memcmp(const void *, const void *, size_t);
 size_t strlen(const char *);
 
 /* strings */
+void *memchr(const void *, int, size_t);
+void *memrchr(const void *, int, size_t);
+void *memccpy(void *__restrict, const void *__restrict, int, size_t);
+void *memmem(const void *, size_t, const void *, size_t);
+size_t strnlen(const char *, size_t);
+char *strcpy(char *__restrict, const char *__restrict);
+char *strncpy(char *__restrict, const char *__restrict, size_t);
+char *strcat(char *__restrict, const char *__restrict);
+char *strncat(char *__restrict, const char *__restrict, size_t);
+size_t strlcpy(char *__restrict, const char *__restrict, size_t);
+size_t strlcat(char *__restrict, const char *__restrict, size_t);
+char *strdup(const char *);
+char *strndup(const char *, size_t);
+int strcmp(const char *, const char *);
+int strncmp(const char *, const char *, size_t);
+char *strchr(const char *, int);
+char *strrchr(const char *, int);
+char *strstr(const char *, const char *);
+size_t strspn(const char *, const char *);
+size_t strcspn(const char *, const char *);
+char *strpbrk(const char *, const char *);
+char *strsep(char **__restrict, const char *__restrict);
+char *strtok(char *__restrict, const char *__restrict);
 
 /* error messages */
 char *strerror(int);

@@ -79,6 +79,19 @@ int setdomainname(const char *, size_t);
 int pivot_root(const char *, const char *);
 
 /* wrappers */
+int setpgrp(void);
+pid_t getpgrp(void);
+unsigned int sleep(unsigned int);
+int usleep(useconds_t);
+int brk(void *);
+void *sbrk(__INTPTR_TYPE__);
+int gethostname(char *, size_t);
+int getdomainname(char *, size_t);
+char *getcwd(char *, size_t);
+int seteuid(uid_t);
+int setegid(gid_t);
+int isatty(int);
+off_t lseek(int, off_t, int);
 
 /* program execution */
 int execl(const char *, const char *, ...);

@@ -15,7 +15,7 @@ constexpr u32 smallest_block = 32;
 
 // Hands out the first size bytes of a free block; a rest big enough to be a
 // block stays free and takes the block's place in the free list.
-void *split_and_use(BlockHeader *b, u32 size)
+[[gnu::always_inline]] inline void *split_and_use(BlockHeader *b, u32 size)
 {
     u32 rest = b->size - size;
     if (rest >= smallest_block) {
@@ -56,7 +56,7 @@ void link_by_address(BlockHeader *nb)
 // begins (keeping that block's place in the free list) or enters the free
 // list at the front; then it absorbs a free successor that begins where it
 // ends. The list head is never free, so it never merges.
-BlockHeader *free_and_merge(BlockHeader *b)
+[[gnu::always_inline]] inline BlockHeader *free_and_merge(BlockHeader *b)
 {
     BlockHeader *p = b->prev;
     if (p->type == block_free && reinterpret_cast<char *>(p) + p->size == reinterpret_cast<char *>(b)) {

@@ -27,5 +27,6 @@ __TERN_BEGIN
 int mount(const char *, const char *, const char *, unsigned long, const void *);
 int umount2(const char *, int);
 /* umount */
+int umount(const char *);
 __TERN_END
 #endif

@@ -33,5 +33,6 @@ struct rusage {
 __TERN_BEGIN
 int setpriority(int, id_t, int);
 /* getpriority */
+int getpriority(int, id_t);
 __TERN_END
 #endif

@@ -27,5 +27,8 @@ struct rusage;
 __TERN_BEGIN
 pid_t wait4(pid_t, int *, int, struct rusage *);
 /* the wait family */
+pid_t wait(int *);
+pid_t wait3(int *, int, struct rusage *);
+pid_t waitpid(pid_t, int *, int);
 __TERN_END
 #endif

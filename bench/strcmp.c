@@ -1,0 +1,18 @@
+/* strcmp: compares two equal 100-byte strings in separate aligned buffers. */
+#include <string.h>
+#include "bench.h"
+
+static char a[128] __attribute__((aligned(64)));
+static char b[128] __attribute__((aligned(64)));
+
+int main(int argc, char **argv)
+{
+    unsigned long i, n = bench_count(argc, argv);
+    for (i = 0; i < 100; i++)
+        a[i] = b[i] = (char)('a' + i % 26);
+    for (i = 0; i < n; i++)
+        bench_sink = (unsigned long)strcmp(a, b);
+    if (bench_checking(argc))
+        return bench_sink != 0;
+    return 0;
+}

@@ -1,0 +1,12 @@
+// closedir: the handle goes whatever close says.
+#include <dirent.h>
+#include <stdlib.h>
+#include <unistd.h>
+#include "misc/internal.h"
+
+extern "C" int closedir(DIR *dir)
+{
+    int r = close(dir->fd);
+    free(dir);
+    return r;
+}

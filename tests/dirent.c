@@ -1,0 +1,170 @@
+/* Directory streams: the end of a directory and after it, every entry once
+   over many refills of the handle's buffer, records handed out in place,
+   and what a failed opendir or closedir leaves behind. */
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include "check.h"
+
+/* the allocator's header word before every block: the block's whole size */
+#define BLOCK_SIZE(p) (((unsigned long *)(p))[-3])
+
+#define FILES 300
+#define NAME_LEN 203            /* three digits and 200 letters */
+
+static const char top[] = "dirent.tmp", empty[] = "dirent.tmp/empty", many[] = "dirent.tmp/many",
+                  plain[] = "dirent.tmp/plain";
+
+static int is_dot(const char *name) { return name[0] == '.' && name[1] == 0; }
+static int is_dotdot(const char *name) { return name[0] == '.' && name[1] == '.' && name[2] == 0; }
+
+/* many/NNNnnn...n */
+static void file_name(char *buf, int i)
+{
+    memcpy(buf, many, sizeof many - 1);
+    buf += sizeof many - 1;
+    *buf++ = '/';
+    buf[0] = (char)('0' + i / 100);
+    buf[1] = (char)('0' + i / 10 % 10);
+    buf[2] = (char)('0' + i % 10);
+    memset(buf + 3, 'n', NAME_LEN - 3);
+    buf[NAME_LEN] = 0;
+}
+
+static void empty_directory(void)
+{
+    DIR *d = opendir(empty), *d2;
+    struct dirent *a, *b;
+    char *block = (char *)d;
+    CHECK("opendir", d != 0);
+    errno = 0;
+    a = readdir(d);
+    b = readdir(d);
+    CHECK("dot and dot-dot", a && b && ((is_dot(a->d_name) && is_dotdot(b->d_name)) ||
+                                        (is_dotdot(a->d_name) && is_dot(b->d_name))));
+    CHECK("directories", a && b && a->d_type == DT_DIR && b->d_type == DT_DIR);
+    CHECK("the records lie in the handle's one block",
+          a && (char *)a > block && (char *)a + a->d_reclen <= block + BLOCK_SIZE(d) - 16);
+    CHECK("the block holds a 4140-byte buffer", BLOCK_SIZE(d) - 16 >= 4140);
+    CHECK("one after the other", a && (char *)b == (char *)a + a->d_reclen);
+    CHECK("then the end", readdir(d) == 0);
+    CHECK("and the end again", readdir(d) == 0);
+    CHECK_INT("the end sets no errno", errno, 0);
+
+    /* a second handle on the same directory starts from the beginning */
+    d2 = opendir(empty);
+    CHECK("a second handle", d2 != 0 && d2 != d);
+    a = readdir(d2);
+    CHECK("its own first record", a && a != b && (is_dot(a->d_name) || is_dotdot(a->d_name)));
+    CHECK_INT("closedir", closedir(d2), 0);
+    CHECK_INT("closedir", closedir(d), 0);
+}
+
+static void many_entries(void)
+{
+    static char seen[FILES];
+    char name[300], first_name[NAME_LEN + 1];
+    struct dirent *e, *first = 0, *prev = 0;
+    int i, dots = 0, others = 0, refills = 0, in_place = 1, sizes = 1, types = 1, overwritten = 1;
+    DIR *d;
+    mkdir(many, 0700);
+    for (i = 0; i < FILES; i++) {
+        file_name(name, i);
+        close(open(name, O_WRONLY | O_CREAT, 0600));
+    }
+    d = opendir(many);
+    CHECK("opendir", d != 0);
+    while ((e = readdir(d)) != 0) {
+        unsigned int len = strlen(e->d_name);
+        if (!first) {
+            first = e;
+            memcpy(first_name, e->d_name, len + 1);
+        } else if ((char *)e < (char *)prev) {
+            /* a refill: records start again at the buffer's beginning */
+            refills++;
+            in_place &= e == first;
+            overwritten &= !check_same(first->d_name, first_name);
+        }
+        prev = e;
+        sizes &= e->d_reclen >= 19 + len + 1 && e->d_reclen % 8 == 0;
+        if (is_dot(e->d_name) || is_dotdot(e->d_name)) {
+            dots++;
+            continue;
+        }
+        types &= e->d_type == DT_REG;
+        i = (e->d_name[0] - '0') * 100 + (e->d_name[1] - '0') * 10 + (e->d_name[2] - '0');
+        if (len == NAME_LEN && i >= 0 && i < FILES)
+            seen[i]++;
+        else
+            others++;
+    }
+    for (i = 0; i < FILES; i++)
+        if (seen[i] != 1)
+            break;
+    CHECK_INT("every file exactly once", i, FILES);
+    CHECK_INT("dot and dot-dot", dots, 2);
+    CHECK_INT("nothing else", others, 0);
+    CHECK("several refills", refills >= 10);
+    CHECK("each refill reuses the buffer", in_place);
+    CHECK("a refill overwrites earlier records", overwritten);
+    CHECK("record lengths hold the names", sizes);
+    CHECK("regular files", types);
+    CHECK_INT("closedir", closedir(d), 0);
+    for (i = 0; i < FILES; i++) {
+        file_name(name, i);
+        unlink(name);
+    }
+    rmdir(many);
+}
+
+/* Runs in a child, on an untouched heap: the first block handed out is the
+   one a leaked handle would have kept. */
+static void failures(void)
+{
+    char *p = malloc(100);
+    DIR *d;
+    int fd;
+    free(p);
+    fd = dup(0);
+    close(fd);
+    errno = 0;
+    CHECK("opendir of a regular file", opendir(plain) == 0);
+    CHECK_INT("ENOTDIR", errno, ENOTDIR);
+    CHECK("no block left behind", malloc(100) == p);
+    CHECK_INT("no descriptor left behind", dup(0), fd);
+    close(fd);
+    errno = 0;
+    CHECK("opendir of a missing path", opendir("dirent.tmp/missing") == 0);
+    CHECK_INT("ENOENT", errno, ENOENT);
+
+    /* the descriptor (the lowest free one, fd) closed behind the handle's back */
+    free(p);
+    d = opendir(empty);
+    CHECK("opendir reuses the freed block", d != 0 && (char *)d == p);
+    close(fd);
+    errno = 0;
+    CHECK("readdir when the kernel fails", readdir(d) == 0);
+    CHECK_INT("errno from the kernel", errno, EBADF);
+    errno = 0;
+    CHECK_INT("closedir when close fails", closedir(d), -1);
+    CHECK_INT("EBADF", errno, EBADF);
+    CHECK("the handle was freed anyway", malloc(100) == p);
+}
+
+int main(void)
+{
+    mkdir(top, 0700);
+    mkdir(empty, 0700);
+    close(open(plain, O_WRONLY | O_CREAT, 0600));
+    empty_directory();
+    many_entries();
+    check_in_child("failures", failures);
+    unlink(plain);
+    rmdir(empty);
+    rmdir(top);
+    return check_done("dirent");
+}
