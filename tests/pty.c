@@ -31,12 +31,13 @@ int main(void)
     slave = open(name, O_RDWR | O_NOCTTY);
     CHECK("the slave opens", slave >= 0);
     CHECK("it is a terminal", isatty(slave) == 1);
+    /* slave to master first: the slave echoes what the master sends it */
+    CHECK_INT("slave to master", write(slave, "x", 1), 1);
+    n = read(master, got, sizeof got - 1);
+    CHECK("the master reads it", n == 1 && got[0] == 'x');
     CHECK_INT("master to slave", write(master, "hi\n", 3), 3);
     n = read(slave, got, sizeof got - 1);
     CHECK("the slave reads a line", n == 3 && memcmp(got, "hi\n", 3) == 0);
-    CHECK_INT("slave to master", write(slave, "x", 1), 1);
-    n = read(master, got, sizeof got - 1);
-    CHECK("the master reads it", n >= 1 && got[0] == 'x');
     CHECK_INT("grantpt", grantpt(master), 0);
 
     fd = open("/dev/null", O_RDONLY);
