@@ -4,7 +4,7 @@
 #include <stdlib.h>
 #include "string/internal.h"
 
-extern "C" void qsort(void *base, size_t nmemb, size_t size, int (*compar)(const void *, const void *))
+extern "C" [[gnu::optimize("O2")]] void qsort(void *base, size_t nmemb, size_t size, int (*compar)(const void *, const void *))
 {
     if (nmemb < 2)
         return;
@@ -18,12 +18,15 @@ extern "C" void qsort(void *base, size_t nmemb, size_t size, int (*compar)(const
         else if (gap == 0)
             gap = 1;
         swapped = false;
-        char *a = first, *b = first + gap * size;
-        for (rt::u32 i = nmemb - gap; i != 0; i--, a += size, b += size) {
+        // Element i against element i + gap, for i from 0 to nmemb - gap - 1.
+        char *a = first, *b = first + gap * size, *stop = first + (nmemb - gap) * size;
+        do {
             if (compar(a, b) > 0) {
                 rt::memxchg(a, b, size);
                 swapped = true;
             }
-        }
+            a += size;
+            b += size;
+        } while (a != stop);
     } while (gap > 1 || swapped);
 }
