@@ -36,6 +36,9 @@ OBJS := $(patsubst %,$(BUILD)/obj/%.o,$(basename $(SRCS)))
 HEADERS := $(shell find include -name '*.h')
 
 IMAGE := $(BUILD)/lib/tern.elf
+# The same image with its symbol table: the checks, the client symbol file
+# and the size report read it; the image itself is stripped.
+IMAGE_FULL := $(BUILD)/lib/tern.full.elf
 SYMS := $(BUILD)/lib/tern.syms
 INTERP := $(BUILD)/lib/interp.o
 HEADERS_STAMP := $(BUILD)/lib/headers.stamp
@@ -77,21 +80,24 @@ $(BUILD)/obj/%.o: %.S $(HEADERS) syscalls/calls.def Makefile
 	@echo "  AS      $<"
 	$(Q)$(CC) $(ASFLAGS) -c -o $@ $<
 
-$(IMAGE): $(OBJS)
+$(IMAGE_FULL): $(OBJS)
 	@mkdir -p $(dir $@)
 	@echo "  LINK    $@"
 	$(Q)$(CXX) $(LDFLAGS) -o $@ $(OBJS) -lgcc
 
-$(SYMS): $(IMAGE) exports.list
-	$(Q)sh tools/mksyms.sh $(IMAGE) exports.list $@
+$(IMAGE): $(IMAGE_FULL)
+	$(Q)$(OBJCOPY) --strip-all $< $@
+
+$(SYMS): $(IMAGE_FULL) exports.list
+	$(Q)sh tools/mksyms.sh $(IMAGE_FULL) exports.list $@
 
 # Interpreter object: a one-line .interp section naming the image.
 $(INTERP): $(IMAGE)
 	$(Q)sh tools/mkinterp.sh $(abspath $(IMAGE)) $@
 
-$(BUILD)/lib/checked: $(IMAGE) exports.list syscalls/calls.def tools/check-image.sh
+$(BUILD)/lib/checked: $(IMAGE_FULL) exports.list syscalls/calls.def tools/check-image.sh
 	@echo "  CHECK   $(IMAGE)"
-	$(Q)sh tools/check-image.sh $(IMAGE) exports.list syscalls/calls.def
+	$(Q)sh tools/check-image.sh $(IMAGE_FULL) exports.list syscalls/calls.def
 	@touch $@
 
 $(HEADERS_STAMP): $(HEADERS)

@@ -333,7 +333,7 @@ The largest functions of the image (from its symbol table):
 | function | bytes |
 |---|---:|
 EOF
-readelf -sW "$IMAGE" | awk '$4 == "FUNC" && $3 > 0 && !seen[$2]++ { print $3, $8 }' |
+readelf -sW "$BUILD/lib/tern.full.elf" | awk '$4 == "FUNC" && $3 > 0 && !seen[$2]++ { print $3, $8 }' |
     sort -k1,1nr -k2,2 | head -n 10 | awk '{ printf "| `%s` | %d |\n", $2, $1 }' | c++filt
 } > "$OUT/RESULTS.md"
 

@@ -2,6 +2,7 @@
 # in kernel calls, and the exit status passed on by tern-run.
 . "$TOP/tests/lib.sh"
 image=$BUILD/lib/tern.elf
+full=$BUILD/lib/tern.full.elf
 
 # The image: an executable at a fixed address, needing no interpreter and no relocation.
 readelf -hlW "$image" > image.txt
@@ -10,10 +11,14 @@ check_log "image is for 32-bit x86" image.txt 'Machine:[[:space:]]+Intel 80386'
 check_log "image loads at 0x04000000" image.txt 'LOAD[[:space:]]+0x000000 0x04000000'
 check_nolog "image has no interpreter" image.txt 'INTERP'
 check_nolog "image has no dynamic section" image.txt 'DYNAMIC'
+readelf -lW "$full" | grep -E 'LOAD|Entry' > full.txt
+readelf -lW "$image" | grep -E 'LOAD|Entry' > stripped.txt
+check_eq "the stripped image loads exactly what the linked one does" "$(cat stripped.txt)" "$(cat full.txt)"
+check_eq "the stripped image has no symbol table" "$(nm "$image" 2>&1 | grep -c ' T ')" 0
 
 # Every exported name resolves in the image and in the client symbol file.
 names=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$TOP/exports.list")
-nm --defined-only "$image" | awk '{print $3}' | sort > defined.txt
+nm --defined-only "$full" | awk '{print $3}' | sort > defined.txt
 nm "$BUILD/lib/tern.syms" | awk '{print $3}' | sort > syms.txt
 missing=0
 for n in $names; do
