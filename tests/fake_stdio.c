@@ -1,6 +1,7 @@
 /* Streams against the scripted stand-in kernel: short transfers, interrupted
    and failing calls at chosen points, and exactly which calls are made. */
 #include <errno.h>
+#include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
 #include "check.h"
@@ -9,6 +10,7 @@
 #define HANDLE(fd) ((FILE *)(unsigned long)((fd) + 1))
 #define NR_READ 3
 #define NR_WRITE 4
+#define NR_OPEN 5
 
 /* Call i of the log was nr on descriptor fd at address at, for count bytes. */
 static int was(unsigned long i, unsigned long nr, int fd, const void *at, unsigned long count)
@@ -137,8 +139,22 @@ static void line_input(void)
     close(p[1]);
 }
 
+static void opening(void)
+{
+    fake_reset();
+    fake_answer(NR_OPEN, 4);
+    CHECK("fopen: the handle is the descriptor plus one", fopen("f", "r") == HANDLE(4));
+    fake_answer(NR_OPEN, -EACCES);
+    errno = 0;
+    CHECK("a refused open gives null", fopen("f", "a+") == 0 && errno == EACCES);
+    CHECK("the creation mode is always passed", fake_count == 2 &&
+          fake_log[0].arg[1] == O_LARGEFILE && fake_log[0].arg[2] == 0666 &&
+          fake_log[1].arg[1] == (O_RDWR | O_CREAT | O_APPEND | O_LARGEFILE) && fake_log[1].arg[2] == 0666);
+}
+
 int main(void)
 {
+    opening();
     block_transfers();
     line_output();
     line_input();

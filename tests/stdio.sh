@@ -1,6 +1,6 @@
 # What the streams hand the kernel, read from the qemu-i386 -strace log:
-# fopen's flags and creation mode for each mode text, and the writes of the
-# formatted output.
+# fopen's flags and creation mode for each mode text, the writes of the
+# formatted output, and the logging example's usage path.
 . "$TOP/tests/lib.sh"
 cat > modes.c <<'C'
 #include <stdio.h>
@@ -62,4 +62,11 @@ check_eq "an empty output makes no kernel call" "$(grep ' write(' writes.log | h
 check_log "a formatted line is one write" writes.log '^[0-9]+ write\(1,0x[0-9a-f]+,6\) = 6$'
 check_eq "four writes in all" "$(grep -c ' write(' writes.log)" 4
 check_eq "what was written" "$(cat writes.log.out | od -An -c | tr -s ' ')" "$(printf '|5 abc\n|\n' | od -An -c | tr -s ' ')"
+
+# The logging example builds; without its argument it logs nothing.
+build logline "$TOP/examples/logline.c"
+"$TERN_RUN" "$TMP/logline" > usage.out 2> usage.err
+check_eq "the example's usage" "$?:$(cat usage.out):$(cat usage.err)" "2::usage: logline TEXT"
+strace_run logline.log "$TMP/logline"
+check_nolog "and no log opened" logline.log '/dev/kmsg'
 check_done stdio.sh
