@@ -13,7 +13,7 @@ constinit char log_ident[32] = {};
 
 extern "C" void openlog(const char *ident, int option, int facility)
 {
-    // The kernel takes the facility from the line itself; none is kept.
+    // Lines carry their severity alone: the facility has no use here.
     (void)facility;
     if (rt::log_fd == -1) {
         int fd = open("/dev/kmsg", O_WRONLY);

@@ -188,7 +188,7 @@ static void interrupted(void)
 {
     char buf[16] = "";
     static char fill[4096];
-    int p[2], total = 0, status = -1;
+    int p[2], total = 0, status = -1, r;
 
     pipe(p);
     if (fork() == 0) {
@@ -209,8 +209,8 @@ static void interrupted(void)
     /* a full pipe: the write blocks until the child drains it */
     pipe(p);
     fcntl(p[1], F_SETFL, O_NONBLOCK);
-    while (write(p[1], fill, sizeof fill) > 0)
-        total += sizeof fill;
+    while ((r = write(p[1], fill, sizeof fill)) > 0)
+        total += r;
     fcntl(p[1], F_SETFL, 0);
     if (fork() == 0) {
         int got = 0, r;
