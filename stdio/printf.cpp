@@ -1,0 +1,23 @@
+// printf, vprintf, fprintf: vfprintf on standard output or the given stream.
+#include <stdarg.h>
+#include <stdio.h>
+
+extern "C" int printf(const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    int n = vfprintf(stdout, format, ap);
+    va_end(ap);
+    return n;
+}
+
+extern "C" int vprintf(const char *format, va_list ap) { return vfprintf(stdout, format, ap); }
+
+extern "C" int fprintf(FILE *stream, const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    int n = vfprintf(stream, format, ap);
+    va_end(ap);
+    return n;
+}

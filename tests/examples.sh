@@ -1,0 +1,36 @@
+# The example programs build and do what they say.
+. "$TOP/tests/lib.sh"
+for src in "$TOP"/examples/*.c; do
+    name=$(basename "$src" .c)
+    check "example $name builds" $TERN_CC -O2 -Wall -Wextra -Werror -o "$TMP/ex-$name" "$src"
+done
+run() { "$TERN_RUN" "$TMP/ex-$1" "$@"; }
+
+"$TERN_RUN" "$TMP/ex-args" one "two three" > args.out
+check_eq "args: status is the argument count" $? 2
+check_log "args: prints its arguments" args.out '^argv\[2\] = two three$'
+check_log "args: the page size" args.out '^page size: [0-9]+ bytes \(shift [0-9]+\)$'
+
+"$TERN_RUN" "$TMP/ex-run" exit 3 > run.out
+check_eq "run: passes the command's status on" "$?:$(cat run.out)" "3:exit status 3"
+"$TERN_RUN" "$TMP/ex-run" 'kill -TERM $$' > run2.out
+check_eq "run: a command killed by a signal" "$(cat run2.out)" "killed by signal 15 (Terminated)"
+
+"$TERN_RUN" "$TMP/ex-env" -i A=1 B=2 > env.out
+check_eq "env: -i and additions" "$(cat env.out | tr '\n' ' ')" "A=1 B=2 "
+A=x "$TERN_RUN" "$TMP/ex-env" -u A C=3 > env2.out
+check_nolog "env: -u removes" env2.out '^A='
+check_log "env: the rest stays" env2.out '^C=3$'
+
+mkdir -p lsdir
+: > lsdir/beta
+: > lsdir/alpha
+: > lsdir/.hidden
+"$TERN_RUN" "$TMP/ex-ls" lsdir > ls.out
+check_eq "ls: sorted, hidden names left out" "$(cat ls.out | tr '\n' ' ')" "alpha beta "
+"$TERN_RUN" "$TMP/ex-ls" -a -r lsdir > ls2.out
+check_eq "ls -a -r" "$(cat ls2.out | tr '\n' ' ')" "beta alpha .hidden .. . "
+
+printf '1 2 3\n0x10\n010 -4\n' | "$TERN_RUN" "$TMP/ex-sum" > sum.out
+check_eq "sum: reads lines with fgets and numbers with sscanf" "$(cat sum.out)" "6 numbers on 3 lines, total 26"
+check_done examples.sh

@@ -1,0 +1,72 @@
+# What the streams hand the kernel, read from the qemu-i386 -strace log:
+# fopen's flags and creation mode for each mode text, the writes of the
+# formatted output, and the logging example's usage path.
+. "$TOP/tests/lib.sh"
+cat > modes.c <<'C'
+#include <stdio.h>
+#include <unistd.h>
+int main(void)
+{
+    static const char *const modes[] = { "r", "rb", "x", "", "w", "a", "r+", "+", "w+", "a+", "wr", "ra" };
+    char path[16];
+    unsigned int i;
+    for (i = 0; i < sizeof modes / sizeof modes[0]; i++) {
+        snprintf(path, sizeof path, "mode-%u", i);
+        fopen(path, modes[i]);
+    }
+    return 0;
+}
+C
+rm -f mode-*
+build modes modes.c
+strace_run modes.log "$TMP/modes"
+# mode text, then the flags open is handed (the kernel's order of names)
+while read -r n mode flags; do
+    check_log "fopen '$mode'" modes.log "^[0-9]+ open\(\"mode-$n\",$flags\) = "
+done <<'T'
+0 r O_RDONLY|O_LARGEFILE
+1 rb O_RDONLY|O_LARGEFILE
+2 x O_RDONLY|O_LARGEFILE
+3 (empty) O_RDONLY|O_LARGEFILE
+4 w O_WRONLY|O_CREAT|O_LARGEFILE|O_TRUNC,0666
+5 a O_WRONLY|O_APPEND|O_CREAT|O_LARGEFILE,0666
+6 r+ O_RDWR|O_LARGEFILE
+7 + O_RDWR|O_LARGEFILE
+8 w+ O_RDWR|O_CREAT|O_LARGEFILE|O_TRUNC,0666
+9 a+ O_RDWR|O_APPEND|O_CREAT|O_LARGEFILE,0666
+10 wr O_RDONLY|O_LARGEFILE
+11 ra O_WRONLY|O_APPEND|O_CREAT|O_LARGEFILE,0666
+T
+check_eq "one open per fopen" "$(grep -c ' open(' modes.log)" 12
+rm -f mode-*
+
+cat > writes.c <<'C'
+#include <stdio.h>
+#include <unistd.h>
+int main(void)
+{
+    printf("");
+    printf("%s", "");
+    fprintf(stderr, "%.0s", "x");
+    write(1, "|", 1);
+    printf("%d %s\n", 5, "abc");
+    write(1, "|", 1);
+    puts("");
+    return 0;
+}
+C
+build writes writes.c
+strace_run writes.log "$TMP/writes"
+# the first write is the marker: the three empty outputs made none
+check_eq "an empty output makes no kernel call" "$(grep ' write(' writes.log | head -n 1 | grep -Ec '^[0-9]+ write\(1,0x[0-9a-f]+,1\) = 1$')" 1
+check_log "a formatted line is one write" writes.log '^[0-9]+ write\(1,0x[0-9a-f]+,6\) = 6$'
+check_eq "four writes in all" "$(grep -c ' write(' writes.log)" 4
+check_eq "what was written" "$(cat writes.log.out | od -An -c | tr -s ' ')" "$(printf '|5 abc\n|\n' | od -An -c | tr -s ' ')"
+
+# The logging example builds; without its argument it logs nothing.
+build logline "$TOP/examples/logline.c"
+"$TERN_RUN" "$TMP/logline" > usage.out 2> usage.err
+check_eq "the example's usage" "$?:$(cat usage.out):$(cat usage.err)" "2::usage: logline TEXT"
+strace_run logline.log "$TMP/logline"
+check_nolog "and no log opened" logline.log '/dev/kmsg'
+check_done stdio.sh
