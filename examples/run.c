@@ -1,5 +1,6 @@
 /* run COMMAND...: runs the command through the shell with system() and says
    how it ended. Its own exit status is the command's. */
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
