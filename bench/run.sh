@@ -41,6 +41,7 @@ HISTSIZE=1000 OLDPWD=/ TERM=xterm'
 ROWS='empty|-|300|1|empty `main`, whole run
 hello_write|-|500|2|hello world via `write`, whole run
 hello_puts|-|500|2|hello world via `puts`, whole run
+hello_printf|-|500|2|hello world via `printf`, whole run
 snprintf|200|800||`snprintf(buf, 64, "%d %s %x\n", ...)`
 printf|200|||`printf` of the same, stdout to /dev/null
 strlen|200|800||`strlen`, 1000 bytes
@@ -242,9 +243,10 @@ each client verify its results; "n/a" means the client does not build
 against that library yet (a function it lacks), "fails" that it built but
 failed its check.
 
-Hello world has two clients, one row each: \`hello_write\` calls \`write\`,
-\`hello_puts\` calls \`puts\` (n/a for tern until \`puts\` exists). The
-targets apply to both. \`qsort\` sorts one array of 1000 ints filled before
+Hello world has three clients, one row each: \`hello_write\` calls
+\`write\`, \`hello_puts\` calls \`puts\` and \`hello_printf\` calls
+\`printf\`. The targets apply to all three; tern's \`puts\` writes the text
+and its newline with two writes, so only the other two can make 2 calls. \`qsort\` sorts one array of 1000 ints filled before
 the loop, so K = 1 for it.
 
 ## Instructions per operation
@@ -320,7 +322,7 @@ fi
 met() { case $1 in n/a) echo —;; *) [ "$1" -le "$2" ] && echo yes || echo '**no**';; esac; }
 echo "| library image, file size (glibc: libc.so.6) | $isize B | $gsize B | ≤ 24576 B | $(met "$isize" 24576) |"
 echo "| library image, loaded size (sum of PT_LOAD memory sizes) | $lsize B | $glsize B | — | — |"
-for h in hello_write hello_puts; do
+for h in hello_write hello_puts hello_printf; do
     ts=$(stripped tern $h)
     gs=$(stripped glibc $h)
     echo "| \`$h\` client, stripped | $ts B | $gs B (static) | ≤ 1024 B | $(met "$ts" 1024) |"
