@@ -20,6 +20,8 @@ int vasprintf(char **__restrict, const char *__restrict, __builtin_va_list);
 /* streams */
 
 /* scanning */
+int sscanf(const char *__restrict, const char *__restrict, ...);
+int vsscanf(const char *__restrict, const char *__restrict, __builtin_va_list);
 
 __TERN_END
 #endif
