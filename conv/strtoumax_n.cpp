@@ -21,38 +21,30 @@ constexpr u32 not_a_digit = 0xffffffffu;
     return d;
 }
 
-// The digits from p (not at stop) on, moving p past them. Inlined twice, so
-// that base 10, the common case, is a constant in one copy.
-[[gnu::always_inline]] inline u64 read_digits(const u8 *&p, const u8 *stop, int base)
+// The digits from p (not at stop) on, in 32-bit arithmetic, moving p past
+// them. Returns true when p stops at a digit the value has no room for.
+// Inlined twice, so that base 10, the common case, is a constant in one copy.
+[[gnu::always_inline]] inline bool narrow_digits(const u8 *&p, const u8 *stop, int base, u32 &small)
 {
-    // The base is not validated: a negative one takes no digit, 1 takes
-    // only 0, one above 36 takes every digit.
-    if (base < 0)
-        return 0;
     u32 b = static_cast<u32>(base);
     u32 decimal = b < 10 ? b : 10;
     // While the value stays at or below `limit` the next step cannot leave
     // 32 bits.
     u32 limit = (0xffffffffu - 35) / b;
-    u32 small = 0;
-    for (;;) {
-        u32 d = digit_value(*p, decimal, base);
-        if (d == not_a_digit)
-            return small;
-        if (small > limit)
-            break;
-        small = small * b + d;
-        if (++p == stop)
-            return small;
-    }
-    u64 value = small;
+    u32 v = 0;
+    bool more = false;
     do {
         u32 d = digit_value(*p, decimal, base);
         if (d == not_a_digit)
             break;
-        value = value * b + d;
+        if (v > limit) {
+            more = true;
+            break;
+        }
+        v = v * b + d;
     } while (++p != stop);
-    return value;
+    small = v;
+    return more;
 }
 }
 
@@ -72,7 +64,7 @@ u64 strtoumax_n(const char *text, char **end_out, int base, u32 max_chars)
         p++;
     }
     // A prefix is taken even when no digit follows it.
-    if ((base == 0 || base == 16) && static_cast<u32>(stop - p) >= 2 && p[0] == '0' && (p[1] | 0x20) == 'x') {
+    if ((base == 0 || base == 16) && reinterpret_cast<u32>(stop) - reinterpret_cast<u32>(p) >= 2 && p[0] == '0' && (p[1] | 0x20) == 'x') {
         p += 2;
         base = 16;
     } else if (base == 0) {
@@ -83,9 +75,22 @@ u64 strtoumax_n(const char *text, char **end_out, int base, u32 max_chars)
         }
     }
 
-    u64 value = 0;
-    if (p != stop)
-        value = base == 10 ? read_digits(p, stop, 10) : read_digits(p, stop, base);
+    // The base is not validated: a negative one takes no digit, 1 takes
+    // only 0, one above 36 takes every digit.
+    u32 small = 0;
+    bool more = false;
+    if (p != stop && base >= 0)
+        more = base == 10 ? narrow_digits(p, stop, 10, small) : narrow_digits(p, stop, base, small);
+    u64 value = small;
+    if (more) {
+        u32 decimal = base < 10 ? base : 10;
+        do {
+            u32 d = digit_value(*p, decimal, base);
+            if (d == not_a_digit)
+                break;
+            value = value * static_cast<u32>(base) + d;
+        } while (++p != stop);
+    }
     if (end_out != nullptr)
         *end_out = const_cast<char *>(reinterpret_cast<const char *>(p));
     return negative ? 0 - value : value;
