@@ -54,6 +54,8 @@ static __inline int getchar(void) { return fgetc(stdin); }
 static __inline int putc(int __c, FILE *__stream) { return fputc(__c, __stream); }
 
 /* scanning */
+int sscanf(const char *__restrict, const char *__restrict, ...);
+int vsscanf(const char *__restrict, const char *__restrict, __builtin_va_list);
 
 __TERN_END
 #endif

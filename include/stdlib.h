@@ -20,6 +20,13 @@ int atexit(void (*)(void));
 int on_exit(void (*)(int, void *), void *);
 
 /* text to integer */
+int atoi(const char *);
+long atol(const char *);
+__extension__ long long atoll(const char *);
+long strtol(const char *__restrict, char **__restrict, int);
+unsigned long strtoul(const char *__restrict, char **__restrict, int);
+__extension__ long long strtoll(const char *__restrict, char **__restrict, int);
+__extension__ unsigned long long strtoull(const char *__restrict, char **__restrict, int);
 
 /* environment */
 char *getenv(const char *);

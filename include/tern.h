@@ -29,6 +29,15 @@ int raw_fstatfs64(int, size_t, void *);
 
 /* library extensions */
 
+/* Seconds and a decimal fraction ("12.5") into a time record: the fraction
+   is cut to nine (timespec) or six (timeval) digits, never rounded, and is
+   added as a positive part whatever the sign of the seconds. Returns the
+   position after what was read. */
+struct timespec;
+struct timeval;
+char *str_to_timespec(const char *, struct timespec *);
+char *str_to_timeval(const char *, struct timeval *);
+
 /* The text of each kernel error number, null where a number has none; the
    number of entries is error_message_count. */
 extern const char *const error_messages[];

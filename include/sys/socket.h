@@ -109,6 +109,8 @@ ssize_t sendmsg(int, const struct msghdr *, int);
 ssize_t recvmsg(int, struct msghdr *, int);
 
 /* send and recv */
+ssize_t send(int, const void *, size_t, int);
+ssize_t recv(int, void *, size_t, int);
 
 __TERN_END
 #endif

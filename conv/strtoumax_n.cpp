@@ -1,0 +1,103 @@
+// strtoumax_n and strtoimax_n: the bounded text-to-integer conversion core.
+#include "conv/internal.h"
+#include "ctype/internal.h"
+
+namespace rt {
+namespace {
+constexpr u32 not_a_digit = 0xffffffffu;
+
+// The value of byte c as a digit below base, or not_a_digit. Digits 0-9
+// are below `decimal`, the smaller of base and 10; letters of either case
+// are 10-35.
+[[gnu::always_inline]] inline u32 digit_value(u32 c, u32 decimal, int base)
+{
+    u32 d = c - '0';
+    if (d >= decimal) {
+        // c - 'A' is 0-25 for upper case and 32-57 for lower case; clearing
+        // bit 5 folds the two, and nothing else lands below 26.
+        u32 l = (d - ('A' - '0')) & ~0x20u;
+        d = l < 26 && static_cast<int>(l + 10) < base ? l + 10 : not_a_digit;
+    }
+    return d;
+}
+
+// The digits from p (not at stop) on, in 32-bit arithmetic, moving p past
+// them. Returns true when p stops at a digit the value has no room for.
+// Inlined twice, so that base 10, the common case, is a constant in one copy.
+[[gnu::always_inline]] inline bool narrow_digits(const u8 *&p, const u8 *stop, int base, u32 &small)
+{
+    u32 b = static_cast<u32>(base);
+    u32 decimal = b < 10 ? b : 10;
+    // While the value stays at or below `limit` the next step cannot leave
+    // 32 bits.
+    u32 limit = (0xffffffffu - 35) / b;
+    u32 v = 0;
+    bool more = false;
+    do {
+        u32 d = digit_value(*p, decimal, base);
+        if (d == not_a_digit)
+            break;
+        if (v > limit) {
+            more = true;
+            break;
+        }
+        v = v * b + d;
+    } while (++p != stop);
+    small = v;
+    return more;
+}
+}
+
+u64 strtoumax_n(const char *text, char **end_out, int base, u32 max_chars)
+{
+    // Reading stops at `stop`. The address wraps for a large bound, but the
+    // text's terminator always comes first, and stop - p stays the count of
+    // characters left.
+    const u8 *p = reinterpret_cast<const u8 *>(text);
+    const u8 *stop = reinterpret_cast<const u8 *>(reinterpret_cast<u32>(p) + max_chars);
+
+    while (p != stop && (char_class(*p) & class_space) != 0)
+        p++;
+    bool negative = false;
+    if (p != stop && (*p == '-' || *p == '+')) {
+        negative = *p == '-';
+        p++;
+    }
+    // A prefix is taken even when no digit follows it.
+    if ((base == 0 || base == 16) && reinterpret_cast<u32>(stop) - reinterpret_cast<u32>(p) >= 2 && p[0] == '0' && (p[1] | 0x20) == 'x') {
+        p += 2;
+        base = 16;
+    } else if (base == 0) {
+        base = 10;
+        if (p != stop && *p == '0') {
+            p++;
+            base = 8;
+        }
+    }
+
+    // The base is not validated: a negative one takes no digit, 1 takes
+    // only 0, one above 36 takes every digit.
+    u32 small = 0;
+    bool more = false;
+    if (p != stop && base >= 0)
+        more = base == 10 ? narrow_digits(p, stop, 10, small) : narrow_digits(p, stop, base, small);
+    u64 value = small;
+    if (more) {
+        u32 decimal = base < 10 ? base : 10;
+        do {
+            u32 d = digit_value(*p, decimal, base);
+            if (d == not_a_digit)
+                break;
+            value = value * static_cast<u32>(base) + d;
+        } while (++p != stop);
+    }
+    if (end_out != nullptr)
+        *end_out = const_cast<char *>(reinterpret_cast<const char *>(p));
+    return negative ? 0 - value : value;
+}
+
+i64 strtoimax_n(const char *text, char **end_out, int base, u32 max_chars)
+{
+    return static_cast<i64>(strtoumax_n(text, end_out, base, max_chars));
+}
+}
