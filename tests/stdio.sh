@@ -1,6 +1,7 @@
 # What the streams hand the kernel, read from the qemu-i386 -strace log:
 # fopen's flags and creation mode for each mode text, the writes of the
-# formatted output, and the logging example's usage path.
+# formatted output, a client built without -fno-builtin, and the logging
+# example's usage path.
 . "$TOP/tests/lib.sh"
 cat > modes.c <<'C'
 #include <stdio.h>
@@ -62,6 +63,37 @@ check_eq "an empty output makes no kernel call" "$(grep ' write(' writes.log | h
 check_log "a formatted line is one write" writes.log '^[0-9]+ write\(1,0x[0-9a-f]+,6\) = 6$'
 check_eq "four writes in all" "$(grep -c ' write(' writes.log)" 4
 check_eq "what was written" "$(cat writes.log.out | od -An -c | tr -s ' ')" "$(printf '|5 abc\n|\n' | od -An -c | tr -s ' ')"
+
+# A client built the ordinary way, without -fno-builtin: where the compiler's
+# idea of these functions differs from the library's (a folded result, a null
+# string turned into puts or fputs), the library must still answer.
+cat > ordinary.c <<'C'
+#include <stdio.h>
+int main(void)
+{
+    char b[32];
+    const char *none = 0;
+    int r;
+    r = sprintf(b, "%#x", 0);
+    printf("%d %s\n", r, b);
+    r = snprintf(b, sizeof b, "%.0d|%+u", 0, 5);
+    printf("%d %s\n", r, b);
+    r = printf("hello\n");
+    printf("%d\n", r);
+    printf("%s\n", none);
+    fprintf(stdout, "%s", none);
+    printf("\n");
+    return 0;
+}
+C
+cp ordinary.c ordinary.cc
+want=$(printf '3 0x0\n4 0|+5\nhello\n6\n(null)\n(null)')
+build ordinary ordinary.c
+check_eq "a C client gets the library's results" "$("$TERN_RUN" "$TMP/ordinary"; echo ":$?")" "$want
+:0"
+"$BUILD/bin/tern-c++" -O2 -Wall -o ordinary-cxx ordinary.cc
+check_eq "so does a C++ client" "$("$TERN_RUN" "$TMP/ordinary-cxx"; echo ":$?")" "$want
+:0"
 
 # The logging example builds; without its argument it logs nothing.
 build logline "$TOP/examples/logline.c"
