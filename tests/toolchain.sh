@@ -71,4 +71,30 @@ check_eq "an installed client runs" "$?:$(cat installed.out)" "0:hello"
 make -s -C "$TOP" BUILD="$BUILD" install PREFIX=/opt/tern DESTDIR="$TMP/stage" > stage.log 2>&1
 check "DESTDIR stages the image" [ -f "$TMP/stage/opt/tern/lib/tern/tern.elf" ]
 check_log "a staged driver names the final place" "$TMP/stage/opt/tern/bin/tern-cc" "/opt/tern/lib/tern/tern.syms"
+# -fsyntax-only links nothing, so it has nothing to say about the link inputs.
+$TERN_CC -fsyntax-only -Iinc -DVALUE=1 main.c > syntax.out 2>&1
+check_eq "-fsyntax-only: silent" "$?:$(grep -c 'linker input' syntax.out)" "0:0"
+# Built the ordinary way (no -fno-builtin), a client still gets the
+# library's allocator: a block that is only freed is still allocated, with
+# its errno and its mapping.
+cat > alloc.c <<'C'
+#include <errno.h>
+#include <stdlib.h>
+int main(void)
+{
+    void *p, *q;
+    errno = 0;
+    p = malloc(0xfffffff0u);
+    free(p);
+    if (errno != ENOMEM)
+        return 1;
+    q = calloc(3, 5);
+    free(q);
+    return 0;
+}
+C
+$TERN_CC -O2 -w -o alloc alloc.c
+qemu-i386 -strace ./alloc > alloc.out 2> alloc.log
+check_eq "an ordinary build: malloc's ENOMEM" "$?" 0
+check_log "an ordinary build: calloc maps its memory" alloc.log '^[0-9]+ mmap2\(NULL,65536,'
 check_done toolchain.sh
