@@ -6,6 +6,11 @@
 
 #define EOF (-1)
 
+#ifndef __TERN_VA_LIST
+#define __TERN_VA_LIST
+typedef __builtin_va_list va_list;
+#endif
+
 __TERN_BEGIN
 int rename(const char *, const char *);
 
@@ -48,6 +53,12 @@ static __inline int fclose(FILE *__stream)
 {
     extern int close(int);
     return close(fileno(__stream));
+}
+/* Nothing is ever buffered, so there is never anything to flush. */
+static __inline int fflush(FILE *__stream)
+{
+    (void)__stream;
+    return 0;
 }
 static __inline int getc(FILE *__stream) { return fgetc(__stream); }
 static __inline int getchar(void) { return fgetc(stdin); }

@@ -310,6 +310,7 @@ static void opening(void)
     CHECK("fopen w", f != 0);
     CHECK_INT("a new file is 0666 less the umask", stat("stdio.tmp", &st) == 0 ? (int)(st.st_mode & 0777) : -1, 0644);
     CHECK_INT("write", fputs("one\n", f), 4);
+    CHECK_INT("fflush has nothing to do", fflush(f), 0);
     CHECK_INT("fclose", fclose(f), 0);
     CHECK_INT("fclose again fails", fclose(f), EOF);
     f = fopen("stdio.tmp", "a");
