@@ -67,7 +67,9 @@ static void system_paths(void)
     /* an interrupted wait is made again: the shell is still to be reaped */
     fake_reset();
     fake_answer(114, -EINTR);
+    errno = 77;
     CHECK_INT("system: an interrupted wait", system("exit 3"), 0x300);
+    CHECK_INT("leaves errno as it was", errno, 77);
     CHECK("waits again for the same child", NR(4) == 114 && NR(5) == 114 && ARG(5, 0) == ARG(4, 0) &&
                                                  ARG(4, 0) != 0 && shielding_calls(6));
     read_state(&after);
