@@ -29,13 +29,17 @@ extern "C" int bindresvport(int sd, struct sockaddr_in *sin)
     }
     if (port_cursor == 0)
         port_cursor = static_cast<rt::u16>(static_cast<rt::u32>(getpid()) % 256 + 768);
-    // 256 attempts: every port of the range once, whatever the failures.
+    // 256 attempts: every port of the range once, whatever the failures. A
+    // bind that succeeds after failed ones leaves errno as the caller had it.
+    int errno_before = errno;
     for (int attempt = 0; attempt < 256; attempt++) {
         if (port_cursor == 1024)
             port_cursor = 768;
         sin->sin_port = htons(port_cursor);
-        if (bind(sd, reinterpret_cast<struct sockaddr *>(sin), sizeof *sin) == 0)
+        if (bind(sd, reinterpret_cast<struct sockaddr *>(sin), sizeof *sin) == 0) {
+            errno = errno_before;
             return 0;
+        }
         port_cursor++;
     }
     return -1;      // errno from the last bind

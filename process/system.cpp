@@ -47,12 +47,12 @@ extern "C" int system(const char *command)
         _exit(127);
     }
     // A handled signal may interrupt the wait; the shell is still ours to
-    // wait for. Any other failure leaves no status to report.
-    int status;
+    // wait for, and a wait that then succeeds leaves errno as it was. Any
+    // other failure leaves no status to report.
+    int status, errno_before = errno;
     pid_t waited;
-    do
-        waited = waitpid(pid, &status, 0);
-    while (waited < 0 && errno == EINTR);
+    while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR)
+        errno = errno_before;
     rt::restore(saved);
     return waited < 0 ? -1 : status;
 }

@@ -8,6 +8,9 @@
 extern "C" void signal_return_trampoline();
 
 namespace rt {
+// The same for handlers installed with SA_SIGINFO, whose frame differs.
+void signal_return_with_info();
+
 // Installs handler for sig with an empty mask and the given flags; the
 // previous handler, or SIG_ERR.
 sighandler_t signal_with_flags(int sig, sighandler_t handler, unsigned long flags);

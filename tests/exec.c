@@ -35,6 +35,8 @@ static int run_capture(void (*fn)(void))
 static char *only_a[] = { "A=1", 0 };
 static void run_execl(void) { execl("/bin/echo", "echo", "a", "b c", (char *)0); }
 static void run_execle(void) { execle("/usr/bin/env", "env", (char *)0, only_a); }
+/* A null first argument ends the list at once; the environment follows it. */
+static void run_execle_null(void) { execle("/usr/bin/env", (char *)0, only_a); }
 static void run_execlp(void) { execlp("echo", "echo", "found", (char *)0); }
 static void run_execlpe(void) { execlpe("env", "env", (char *)0, only_a); }
 static void run_execv(void) { char *argv[] = { "echo", "v", 0 }; execv("/bin/echo", argv); }
@@ -52,6 +54,8 @@ static void exec_family(void)
     CHECK_STR("execl's arguments", output, "a b c\n");
     CHECK_INT("execle", run_capture(run_execle), 0);
     CHECK_STR("execle's environment is the whole environment", output, "A=1\n");
+    CHECK_INT("execle with a null first argument", run_capture(run_execle_null), 0);
+    CHECK_STR("takes the environment right after it", output, "A=1\n");
     CHECK_INT("execlp", run_capture(run_execlp), 0);
     CHECK_STR("execlp searched PATH", output, "found\n");
     CHECK_INT("execlpe", run_capture(run_execlpe), 0);

@@ -251,7 +251,9 @@ static void reserved_ports(void)
     want = first_free(p1);
     s2 = socket(AF_INET, SOCK_DGRAM, 0);
     sin.sin_port = 0;
+    errno = 0;
     CHECK_INT("bindresvport, loopback again", bindresvport(s2, &sin), 0);
+    CHECK_INT("the failed bind on the taken port leaves no errno", errno, 0);
     p2 = port_of(s2, &addr);
     CHECK_INT("the second call continues from the first's port", p2, want);
     CHECK("a different port", p2 != p1 && p2 >= 768 && p2 <= 1023);

@@ -14,6 +14,14 @@ static volatile int hits;
 static void count_hit(int sig) { (void)sig; hits++; }
 static void other_handler(int sig) { (void)sig; }
 static void own_restorer(void) {}
+static volatile int info_signo;
+/* An SA_SIGINFO handler: the first word of the information is the number. */
+static void info_handler(int sig, void *info, void *context)
+{
+    (void)sig;
+    (void)context;
+    info_signo = *(const int *)info;
+}
 
 static void set_timer_ms(long ms)
 {
@@ -66,6 +74,37 @@ static void installers(void)
     CHECK("then the action is back to SIG_DFL", old.sa_handler == SIG_DFL);
     errno = 0;
     CHECK("raise of a bad number", raise(99) == -1 && errno == EINVAL);
+}
+
+/* A handler given SA_SIGINFO runs on the kernel's larger frame and must
+   still return into the interrupted code, mask and all. */
+static void info_handlers(void)
+{
+    struct sigaction act, old, again;
+    sigset_t before = 0, after = 0;
+    volatile int kept = 1234;
+    act.sa_handler = (sighandler_t)info_handler;
+    act.sa_mask = 1UL << (SIGUSR2 - 1);
+    act.sa_flags = SA_SIGINFO;
+    act.sa_restorer = 0;
+    CHECK_INT("install with SA_SIGINFO", sigaction(SIGUSR1, &act, 0), 0);
+    sigprocmask(SIG_BLOCK, 0, &before);
+    info_signo = 0;
+    CHECK_INT("raise", raise(SIGUSR1), 0);
+    sigprocmask(SIG_BLOCK, 0, &after);
+    CHECK_INT("the handler saw the information", info_signo, SIGUSR1);
+    CHECK_INT("and returned: the code goes on", kept, 1234);
+    CHECK_INT("with the mask it had", after, before);
+    sigaction(SIGUSR1, 0, &old);
+    CHECK_INT("SA_RESTORER hidden here too", old.sa_flags, SA_SIGINFO);
+    CHECK("a restorer is reported", old.sa_restorer != 0 && old.sa_handler == (sighandler_t)info_handler);
+    sigaction(SIGUSR1, &old, 0);
+    sigaction(SIGUSR1, 0, &again);
+    CHECK("the record read back installs the same action", again.sa_flags == old.sa_flags &&
+          again.sa_restorer == old.sa_restorer && again.sa_mask == old.sa_mask);
+    info_signo = 0;
+    raise(SIGUSR1);
+    CHECK_INT("and it still returns", info_signo, SIGUSR1);
 }
 
 /* A read blocked on a pipe is interrupted by SIGALRM after 100 ms; the
@@ -186,6 +225,62 @@ static void jumps_and_masks(void)
     CHECK_INT("leaves the signal blocked", current_mask() & usr1, usr1);
 }
 
+/* The words setjmp fills, seen from a call made in assembly with known
+   preserved registers: word 1 is the stack position once setjmp has
+   returned, word 5 the address it returns to, and words 0, 2, 3 and 4 hold
+   the four preserved registers in some order. */
+static jmp_buf layout_env;
+static void jmp_buf_words(void)
+{
+    unsigned long result, sp_after, resume, want[4] = { 0x11111111, 0x22222222, 0x33333333, 0x44444444 };
+    int i, j, found = 0;
+    __asm__ volatile("pushl %%ebp\n\t"
+                     "pushl %%ebx\n\t"
+                     "pushl %%esi\n\t"
+                     "pushl %%edi\n\t"
+                     "movl $0x11111111, %%ebx\n\t"
+                     "movl $0x22222222, %%esi\n\t"
+                     "movl $0x33333333, %%edi\n\t"
+                     "movl $0x44444444, %%ebp\n\t"
+                     "pushl %3\n\t"
+                     "call setjmp\n"
+                     "1:\tmovl %%esp, %%ecx\n\t"
+                     "movl $1b, %%edx\n\t"
+                     "addl $4, %%esp\n\t"
+                     "popl %%edi\n\t"
+                     "popl %%esi\n\t"
+                     "popl %%ebx\n\t"
+                     "popl %%ebp"
+                     : "=a"(result), "=c"(sp_after), "=d"(resume)
+                     : "i"(layout_env)
+                     : "memory", "cc");
+    CHECK_INT("setjmp returns 0", result, 0);
+    CHECK_INT("word 1: the stack position after the return", layout_env[1], sp_after);
+    CHECK_INT("word 5: the resume address", layout_env[5], resume);
+    for (i = 0; i < 4; i++)
+        for (j = 0; j < 4; j++)
+            found += layout_env[i == 0 ? 0 : i + 1] == want[j];
+    CHECK_INT("words 0, 2, 3, 4: the preserved registers", found, 4);
+}
+
+/* sigsetjmp leaves the current mask in word 6; siglongjmp installs whatever
+   word 6 holds. */
+static void saved_masks(void)
+{
+    volatile int r;
+    sigset_t usr1 = 1UL << (SIGUSR1 - 1), usr2 = 1UL << (SIGUSR2 - 1), none = 0;
+    sigprocmask(SIG_SETMASK, &usr2, 0);
+    r = sigsetjmp(senv, 1);
+    if (r == 0) {
+        CHECK_INT("word 6 holds the mask", senv[6], usr2);
+        senv[6] = usr1;
+        sigprocmask(SIG_SETMASK, &none, 0);
+        siglongjmp(senv, 3);
+    }
+    CHECK_INT("siglongjmp", r, 3);
+    CHECK_INT("installs word 6 as it stands", current_mask(), usr1);
+}
+
 static void set_operations(void)
 {
     sigset_t s = 0;
@@ -204,9 +299,12 @@ static void set_operations(void)
 int main(void)
 {
     check_in_child("installers", installers);
+    check_in_child("SA_SIGINFO handlers", info_handlers);
     check_in_child("restarting", restarting);
     check_in_child("abort", aborting);
     check_in_child("jumps", jumps_and_masks);
+    check_in_child("jump buffer words", jmp_buf_words);
+    check_in_child("saved masks", saved_masks);
     set_operations();
     return check_done("signal");
 }
