@@ -61,13 +61,68 @@ typedef void (*sighandler_t)(int);
 #define SA_NOMASK SA_NODEFER
 #define SA_ONESHOT SA_RESETHAND
 
-/* The kernel's old four-word action record. */
+/* What the kernel tells an SA_SIGINFO handler: its 128-byte record. */
+union sigval {
+    int sival_int;
+    void *sival_ptr;
+};
+typedef union sigval sigval_t;
+typedef struct {
+    int si_signo;
+    int si_errno;
+    int si_code;
+    union {
+        int __pad[29];
+        struct {
+            pid_t __pid;
+            uid_t __uid;
+            int __status;
+            clock_t __utime;
+            clock_t __stime;
+        } __process;
+        struct {
+            pid_t __pid;
+            uid_t __uid;
+            union sigval __value;
+        } __queued;
+        struct {
+            int __timer;
+            int __overrun;
+        } __timer;
+        struct {
+            void *__addr;
+        } __fault;
+        struct {
+            long __band;
+            int __fd;
+        } __poll;
+    } __fields;
+} siginfo_t;
+#define si_pid __fields.__process.__pid
+#define si_uid __fields.__process.__uid
+#define si_status __fields.__process.__status
+#define si_utime __fields.__process.__utime
+#define si_stime __fields.__process.__stime
+#define si_value __fields.__queued.__value
+#define si_timerid __fields.__timer.__timer
+#define si_overrun __fields.__timer.__overrun
+#define si_addr __fields.__fault.__addr
+#define si_band __fields.__poll.__band
+#define si_fd __fields.__poll.__fd
+
+/* The kernel's old four-word action record. Its first word is the handler:
+   sa_handler, or sa_sigaction for an SA_SIGINFO one. */
 struct sigaction {
-    sighandler_t sa_handler;
+    union {
+        sighandler_t __handler;
+        void (*__sigaction)(int, siginfo_t *, void *);
+    } __sa_first;
     sigset_t sa_mask;
     unsigned long sa_flags;
     void (*sa_restorer)(void);
 };
+#define sa_handler __sa_first.__handler
+#define sa_sigaction __sa_first.__sigaction
 
 __TERN_BEGIN
 int kill(pid_t, int);

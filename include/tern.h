@@ -29,6 +29,10 @@ int raw_fstatfs64(int, size_t, void *);
 
 /* library extensions */
 
+/* The code a handler installed through sigaction returns into: what a
+   record read back with sigaction shows in sa_restorer. Not to be called. */
+void signal_return_trampoline(void);
+
 /* Seconds and a decimal fraction ("12.5") into a time record: the fraction
    is cut to nine (timespec) or six (timeval) digits, never rounded, and is
    added as a positive part whatever the sign of the seconds. Returns the

@@ -4,12 +4,12 @@
 #include <signal.h>
 #include "internal/base.h"
 
-// The code every handler installed through sigaction returns into.
+// The code every handler installed through sigaction returns into, and the
+// same for handlers installed with SA_SIGINFO, whose frame differs.
 extern "C" void signal_return_trampoline();
+extern "C" void signal_return_with_info();
 
 namespace rt {
-// The same for handlers installed with SA_SIGINFO, whose frame differs.
-void signal_return_with_info();
 
 // Installs handler for sig with an empty mask and the given flags; the
 // previous handler, or SIG_ERR.

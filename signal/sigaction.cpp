@@ -17,12 +17,12 @@ extern "C" int sigaction(int sig, const struct sigaction *act, struct sigaction 
         completed.sa_flags |= SA_RESTORER;
         // An SA_SIGINFO handler is given the kernel's larger frame, which
         // only the other return call unwinds.
-        completed.sa_restorer = (act->sa_flags & SA_SIGINFO) != 0 ? rt::signal_return_with_info : signal_return_trampoline;
+        completed.sa_restorer = (act->sa_flags & SA_SIGINFO) != 0 ? signal_return_with_info : signal_return_trampoline;
         act = &completed;
     }
     int result = raw_sigaction(sig, act, oldact);
     if (oldact != nullptr &&
-        (oldact->sa_restorer == signal_return_trampoline || oldact->sa_restorer == rt::signal_return_with_info))
+        (oldact->sa_restorer == signal_return_trampoline || oldact->sa_restorer == signal_return_with_info))
         oldact->sa_flags &= ~static_cast<unsigned long>(SA_RESTORER);
     return result;
 }

@@ -13,15 +13,15 @@ signal_return_trampoline:
     int $0x80
     .size signal_return_trampoline, . - signal_return_trampoline
 
-/* rt::signal_return_with_info(): the same for an SA_SIGINFO handler. The
+/* signal_return_with_info: the same for an SA_SIGINFO handler. The
    kernel gave it the larger frame (number, info and context pointers, then
    the records), which only rt_sigreturn (call 173) unwinds, and that call
    finds the frame from the stack position as the handler left it. */
-    .globl _ZN2rt23signal_return_with_infoEv
-    .type _ZN2rt23signal_return_with_infoEv, @function
-_ZN2rt23signal_return_with_infoEv:
+    .globl signal_return_with_info
+    .type signal_return_with_info, @function
+signal_return_with_info:
     movl $173, %eax
     int $0x80
-    .size _ZN2rt23signal_return_with_infoEv, . - _ZN2rt23signal_return_with_infoEv
+    .size signal_return_with_info, . - signal_return_with_info
 
     .section .note.GNU-stack, "", @progbits

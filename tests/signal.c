@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <sys/time.h>
 #include <sys/wait.h>
+#include <tern.h>
 #include <time.h>
 #include <unistd.h>
 #include "check.h"
@@ -15,12 +16,12 @@ static void count_hit(int sig) { (void)sig; hits++; }
 static void other_handler(int sig) { (void)sig; }
 static void own_restorer(void) {}
 static volatile int info_signo;
-/* An SA_SIGINFO handler: the first word of the information is the number. */
-static void info_handler(int sig, void *info, void *context)
+/* An SA_SIGINFO handler: the information record starts with the number. */
+static void info_handler(int sig, siginfo_t *info, void *context)
 {
     (void)sig;
     (void)context;
-    info_signo = *(const int *)info;
+    info_signo = info->si_signo;
 }
 
 static void set_timer_ms(long ms)
@@ -47,7 +48,7 @@ static void installers(void)
     CHECK_INT("query", sigaction(SIGUSR1, 0, &old), 0);
     CHECK("handler reported", old.sa_handler == count_hit && old.sa_mask == 0);
     CHECK_INT("SA_RESTART set, SA_RESTORER hidden", old.sa_flags, SA_RESTART);
-    CHECK("the library's restorer is reported", old.sa_restorer != 0);
+    CHECK("the library's return code is reported", old.sa_restorer == signal_return_trampoline);
     CHECK_INT("the record read back installs the same action", sigaction(SIGUSR1, &old, 0), 0);
     sigaction(SIGUSR1, 0, &again);
     CHECK("identical action", again.sa_handler == old.sa_handler && again.sa_mask == old.sa_mask &&
@@ -83,7 +84,7 @@ static void info_handlers(void)
     struct sigaction act, old, again;
     sigset_t before = 0, after = 0;
     volatile int kept = 1234;
-    act.sa_handler = (sighandler_t)info_handler;
+    act.sa_sigaction = info_handler;
     act.sa_mask = 1UL << (SIGUSR2 - 1);
     act.sa_flags = SA_SIGINFO;
     act.sa_restorer = 0;
@@ -97,7 +98,7 @@ static void info_handlers(void)
     CHECK_INT("with the mask it had", after, before);
     sigaction(SIGUSR1, 0, &old);
     CHECK_INT("SA_RESTORER hidden here too", old.sa_flags, SA_SIGINFO);
-    CHECK("a restorer is reported", old.sa_restorer != 0 && old.sa_handler == (sighandler_t)info_handler);
+    CHECK("a restorer is reported", old.sa_restorer != 0 && old.sa_sigaction == info_handler);
     sigaction(SIGUSR1, &old, 0);
     sigaction(SIGUSR1, 0, &again);
     CHECK("the record read back installs the same action", again.sa_flags == old.sa_flags &&
