@@ -43,7 +43,10 @@ extern "C" int getopt(int, char *const argv[], const char *optstring)
     }
     if (spec[1] == ':') {
         if (*opt_cursor != 0) {
+            // The argument uses up the element: a rescan from optind 1, or
+            // a later element that is the same string, starts afresh.
             optarg = const_cast<char *>(opt_cursor);
+            opt_cursor = nullptr;
             optind++;
             return c;
         }
