@@ -34,30 +34,28 @@ int env_put(char *entry, u32 match_len, int overwrite)
             }
         }
     }
-    if (env != env_array)
-        env_capacity = 0;
-    if (n + 1 >= env_capacity) {
-        if (env_capacity == 0) {
-            auto **grown = static_cast<char **>(malloc((n + 33) * sizeof(char *)));
-            if (grown == nullptr) {
-                free(entry);
-                return -1;
+    // An array the client stored in environ itself is copied, as the
+    // start-up vector is, never reallocated.
+    u32 capacity = env == env_array ? env_capacity : 0;
+    if (n + 1 >= capacity) {
+        char **grown;
+        if (capacity == 0) {
+            capacity = n + 33;
+            grown = static_cast<char **>(malloc(capacity * sizeof(char *)));
+            if (grown != nullptr) {
+                for (u32 i = 0; i < n; i++)
+                    grown[i] = env[i];
             }
-            for (u32 i = 0; i < n; i++)
-                grown[i] = env[i];
-            grown[n] = nullptr;
-            env = grown;
-            env_capacity = n + 33;
         } else {
-            auto **grown = static_cast<char **>(realloc(env, 2 * env_capacity * sizeof(char *)));
-            if (grown == nullptr) {
-                free(entry);
-                return -1;
-            }
-            env = grown;
-            env_capacity *= 2;
+            capacity *= 2;
+            grown = static_cast<char **>(realloc(env, capacity * sizeof(char *)));
         }
-        env_array = env;
+        if (grown == nullptr) {
+            free(entry);
+            return -1;
+        }
+        env = env_array = grown;
+        env_capacity = capacity;
     }
     env[n] = entry;
     env[n + 1] = nullptr;

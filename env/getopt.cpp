@@ -34,16 +34,19 @@ extern "C" int getopt(int, char *const argv[], const char *optstring)
         opt_cursor = arg + 1;
 
     int c = static_cast<unsigned char>(*opt_cursor++);
-    const char *spec = c != ':' ? strchr(optstring, c) : nullptr;
-    if (spec == nullptr) {
+    const char *letter = c != ':' ? strchr(optstring, c) : nullptr;
+    if (letter == nullptr) {
         optopt = c;
         if (*opt_cursor == 0)
             optind++;
         return '?';
     }
-    if (spec[1] == ':') {
+    if (letter[1] == ':') {
         if (*opt_cursor != 0) {
+            // The argument uses up the element: a rescan from optind 1, or
+            // a later element that is the same string, starts afresh.
             optarg = const_cast<char *>(opt_cursor);
+            opt_cursor = nullptr;
             optind++;
             return c;
         }

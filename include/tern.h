@@ -3,6 +3,7 @@
 #define _TERN_H
 #include <bits/abi.h>
 #include <bits/cdecl.h>
+#include <bits/timespec.h>
 
 __TERN_BEGIN
 /* The page size the kernel reported at start-up, and its log2; 0 when none. */
@@ -37,8 +38,6 @@ void signal_return_trampoline(void);
    is cut to nine (timespec) or six (timeval) digits, never rounded, and is
    added as a positive part whatever the sign of the seconds. Returns the
    position after what was read. */
-struct timespec;
-struct timeval;
 char *str_to_timespec(const char *, struct timespec *);
 char *str_to_timeval(const char *, struct timeval *);
 

@@ -6,8 +6,7 @@
 #include <inttypes.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <tern.h>
-#include <time.h>
+#include <tern.h> /* brings the time records its parsers fill */
 #include "check.h"
 
 #define N(a) (sizeof(a) / sizeof((a)[0]))

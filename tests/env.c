@@ -13,6 +13,15 @@ static char *prefix_only[] = { "AB=1", 0 };
 
 static void lookups(void)
 {
+    /* Every entry is found in its own slot, even or odd, and only there. */
+    static char *many[] = { "", "=e", "T", "TE", "TERMX=0", "TERM", "TE=1", "T=2", "TERM=3", "A==4",
+                            "TERM=5", "X=6", 0 };
+    static const struct { const char *name, *want; } t[] = {
+        { "TE", "1" }, { "T", "2" }, { "TERM", "3" }, { "A=", "4" }, { "X", "6" },
+        { "", "e" },                            /* an entry that begins with '=' */
+        { "A", "=4" }, { "TER", 0 }, { "TERMX=", 0 }, { "E", 0 }, { "=", 0 },
+    };
+    unsigned int i;
     environ = prefix_only;
     CHECK("no prefix match", getenv("A") == 0);
     environ = two;
@@ -20,6 +29,27 @@ static void lookups(void)
     CHECK_STR("longer name", getenv("AB"), "1");
     CHECK("empty name", getenv("") == 0);
     CHECK("name with '='", getenv("AB=") == 0);
+    environ = many;
+    for (i = 0; i < sizeof t / sizeof t[0]; i++) {
+        if (t[i].want)
+            CHECK_STR(t[i].name, getenv(t[i].name), t[i].want);
+        else
+            CHECK(t[i].name, getenv(t[i].name) == 0);
+    }
+    {
+        /* the array ends after an odd or an even number of entries */
+        static char *v1[] = { "B=1", 0 }, *v2[] = { "X=0", "B=2", 0 }, *v3[] = { "X=0", "Y=0", "B=3", 0 };
+        static char **const arrays[] = { v1, v2, v3 };
+        static const char *const want[] = { "1", "2", "3" };
+        static char *none[] = { 0 };
+        for (i = 0; i < 3; i++) {
+            environ = arrays[i];
+            CHECK_STR("the last entry", getenv("B"), want[i]);
+            CHECK("a missing name", getenv("Z") == 0 && getenv("") == 0);
+        }
+        environ = none;
+        CHECK("an empty environment", getenv("B") == 0 && getenv("") == 0);
+    }
 }
 
 static void setting(void)

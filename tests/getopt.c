@@ -69,6 +69,29 @@ int main(void)
         CHECK_INT("from its first option", optind, 2);
     }
     {
+        /* an argument in the element uses it up: a rescan starts at its option */
+        char *argv[] = { "prog", "-ofile", 0 };
+        optind = 1;
+        CHECK_INT("argument in the element", getopt(2, argv, "o:f"), 'o');
+        CHECK_INT("then the end", getopt(2, argv, "o:f"), -1);
+        optind = 1;
+        optarg = 0;
+        CHECK_INT("a rescan finds the option again", getopt(2, argv, "o:f"), 'o');
+        CHECK_STR("with its argument", optarg, "file");
+        CHECK_INT("and moves past the element", optind, 2);
+    }
+    {
+        /* two elements that are one string are still two elements */
+        static char same[] = "-ofile";
+        char *argv[] = { "prog", same, same, 0 };
+        optind = 1;
+        CHECK_INT("first of two equal elements", getopt(3, argv, "o:f"), 'o');
+        optarg = 0;
+        CHECK_INT("second of two equal elements", getopt(3, argv, "o:f"), 'o');
+        CHECK_STR("with its argument", optarg, "file");
+        CHECK_INT("past both", optind, 3);
+    }
+    {
         char *argv[] = { "prog", "-a", 0, "-b", 0 };
         optind = 1;
         CHECK_INT("argc has no effect", getopt(4, argv, "ab"), 'a');
