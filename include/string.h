@@ -3,6 +3,8 @@
 #define _STRING_H
 #include <bits/abi.h>
 #include <bits/cdecl.h>
+/* strcasecmp and strncasecmp, which many programs look for here too */
+#include <strings.h>
 
 __TERN_BEGIN
 void *memcpy(void *__restrict, const void *__restrict, size_t);
