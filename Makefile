@@ -3,6 +3,7 @@
 #
 #   make            the image, the headers, tern-cc, tern-c++ and tern-run in build/
 #   make demo       install what is missing, build, run examples/args.c
+#   make examples   build every example program into build/examples
 #   make check      install what is missing, build, run every test
 #   make bench      instruction counts against the host's static C library
 #   make install    PREFIX=/usr/local DESTDIR=
@@ -49,7 +50,7 @@ FAKE_IMAGE := $(BUILD)/test/fake.elf
 FAKE_OBJS := $(filter-out $(BUILD)/obj/syscalls/entry.o,$(OBJS)) \
 	$(BUILD)/test/obj/entry.o $(BUILD)/test/obj/trap.o $(BUILD)/test/obj/kernel.o
 
-.PHONY: all deps demo check bench install clean
+.PHONY: all deps demo examples check bench install clean
 all: $(IMAGE) $(SYMS) $(INTERP) $(BUILD)/lib/checked $(HEADERS_STAMP) $(TOOLS)
 
 deps:
@@ -61,6 +62,15 @@ demo: deps
 	@$(BUILD)/bin/tern-cc -O2 -Wall -o $(BUILD)/examples/args examples/args.c
 	@$(BUILD)/bin/tern-run $(BUILD)/examples/args one two "three four"; \
 	 echo "exit status: $$?"
+
+# Every example program, into build/examples.
+examples: deps
+	@$(MAKE) -s --no-print-directory all
+	@mkdir -p $(BUILD)/examples
+	@for src in examples/*.c; do \
+	    echo "  CC      $$src"; \
+	    $(BUILD)/bin/tern-cc -O2 -Wall -o $(BUILD)/examples/$$(basename $$src .c) $$src || exit 1; \
+	done
 
 check: deps
 	@$(MAKE) -s --no-print-directory all $(FAKE_IMAGE) $(BUILD)/test/bin/tern-cc
