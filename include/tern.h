@@ -3,7 +3,7 @@
 #define _TERN_H
 #include <bits/abi.h>
 #include <bits/cdecl.h>
-#include <bits/timespec.h>
+#include <bits/time.h>
 
 __TERN_BEGIN
 /* The page size the kernel reported at start-up, and its log2; 0 when none. */

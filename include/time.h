@@ -3,7 +3,7 @@
 #define _TIME_H
 #include <bits/abi.h>
 #include <bits/cdecl.h>
-#include <bits/timespec.h>
+#include <bits/time.h>
 __TERN_BEGIN
 time_t time(time_t *);
 int nanosleep(const struct timespec *, struct timespec *);

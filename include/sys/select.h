@@ -3,7 +3,7 @@
 #define _SYS_SELECT_H
 #include <bits/abi.h>
 #include <bits/cdecl.h>
-#include <bits/timespec.h>
+#include <bits/time.h>
 
 #define FD_SETSIZE 1024
 typedef struct {

@@ -3,7 +3,7 @@
 #define _SYS_TIME_H
 #include <bits/abi.h>
 #include <bits/cdecl.h>
-#include <bits/timespec.h>
+#include <bits/time.h>
 
 struct timezone {
     int tz_minuteswest;

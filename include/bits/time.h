@@ -1,6 +1,6 @@
-/* bits/timespec.h: the kernel's time records, shared by several headers. */
-#ifndef _BITS_TIMESPEC_H
-#define _BITS_TIMESPEC_H
+/* bits/time.h: the kernel's time records, shared by several headers. */
+#ifndef _BITS_TIME_H
+#define _BITS_TIME_H
 #include <bits/abi.h>
 struct timespec {
     time_t tv_sec;
