@@ -19,6 +19,10 @@ void exit(int) __TERN_NORETURN;
 int atexit(void (*)(void));
 int on_exit(void (*)(int, void *), void *);
 
+/* absolute values, in the header */
+static __inline int abs(int __v) { return __v < 0 ? -__v : __v; }
+static __inline long labs(long __v) { return __v < 0 ? -__v : __v; }
+
 /* text to integer */
 int atoi(const char *);
 long atol(const char *);
