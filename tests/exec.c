@@ -50,22 +50,21 @@ static void run_execvpe(void)
 
 static void exec_family(void)
 {
-    CHECK_INT("execl", run_capture(run_execl), 0);
-    CHECK_STR("execl's arguments", output, "a b c\n");
-    CHECK_INT("execle", run_capture(run_execle), 0);
-    CHECK_STR("execle's environment is the whole environment", output, "A=1\n");
-    CHECK_INT("execle with a null first argument", run_capture(run_execle_null), 0);
-    CHECK_STR("takes the environment right after it", output, "A=1\n");
-    CHECK_INT("execlp", run_capture(run_execlp), 0);
-    CHECK_STR("execlp searched PATH", output, "found\n");
-    CHECK_INT("execlpe", run_capture(run_execlpe), 0);
-    CHECK_STR("execlpe's environment", output, "A=1\n");
-    CHECK_INT("execv", run_capture(run_execv), 0);
-    CHECK_STR("execv", output, "v\n");
-    CHECK_INT("execvp", run_capture(run_execvp), 0);
-    CHECK_STR("execvp", output, "vp\n");
-    CHECK_INT("execvpe", run_capture(run_execvpe), 0);
-    CHECK_STR("execvpe past a missing directory", output, "A=1\n");
+    static const struct { const char *name; void (*run)(void); const char *output; } runs[] = {
+        { "execl's arguments", run_execl, "a b c\n" },
+        { "execle's environment is the whole environment", run_execle, "A=1\n" },
+        { "execle with a null first argument takes the environment after it", run_execle_null, "A=1\n" },
+        { "execlp searched PATH", run_execlp, "found\n" },
+        { "execlpe's environment", run_execlpe, "A=1\n" },
+        { "execv", run_execv, "v\n" },
+        { "execvp", run_execvp, "vp\n" },
+        { "execvpe past a missing directory", run_execvpe, "A=1\n" },
+    };
+    unsigned int i;
+    for (i = 0; i < sizeof runs / sizeof runs[0]; i++) {
+        CHECK_INT(runs[i].name, run_capture(runs[i].run), 0);
+        CHECK_STR(runs[i].name, output, runs[i].output);
+    }
     errno = 0;
     CHECK("a missing program fails", execl("/no/such/program", "x", (char *)0) == -1 && errno == ENOENT);
 }
