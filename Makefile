@@ -5,6 +5,7 @@
 #   make demo       install what is missing, build, run examples/args.c
 #   make examples   build every example program into build/examples
 #   make check      install what is missing, build, run every test
+#   make check-kernel  the test clients again, inside a real Linux kernel
 #   make bench      instruction counts against the host's static C library
 #   make install    PREFIX=/usr/local DESTDIR=
 
@@ -50,11 +51,21 @@ FAKE_IMAGE := $(BUILD)/test/fake.elf
 FAKE_OBJS := $(filter-out $(BUILD)/obj/syscalls/entry.o,$(OBJS)) \
 	$(BUILD)/test/obj/entry.o $(BUILD)/test/obj/trap.o $(BUILD)/test/obj/kernel.o
 
-.PHONY: all deps demo examples check bench install clean
+.PHONY: all deps demo examples check check-kernel bench install clean
 all: $(IMAGE) $(SYMS) $(INTERP) $(BUILD)/lib/checked $(HEADERS_STAMP) $(TOOLS)
 
 deps:
 	@sh tools/install-deps.sh
+	@mkdir -p $(BUILD) && touch $(TOOLCHAIN)
+
+# Nothing is compiled until the toolchain has shown that it builds what the
+# image needs; without it the build stops here with one line saying what to
+# install.
+TOOLCHAIN := $(BUILD)/toolchain.ok
+$(TOOLCHAIN): tools/install-deps.sh
+	@mkdir -p $(BUILD)
+	@sh tools/install-deps.sh --check
+	@touch $@
 
 demo: deps
 	@$(MAKE) -s --no-print-directory all
@@ -76,16 +87,24 @@ check: deps
 	@$(MAKE) -s --no-print-directory all $(FAKE_IMAGE) $(BUILD)/test/bin/tern-cc
 	@sh tests/run.sh $(BUILD)
 
+# Every self-checking test client again, inside a real Linux kernel booted
+# under qemu-system-x86_64.
+check-kernel:
+	@sh tools/install-deps.sh --kernel
+	@mkdir -p $(BUILD) && touch $(TOOLCHAIN)
+	@$(MAKE) -s --no-print-directory all $(FAKE_IMAGE) $(BUILD)/test/bin/tern-cc
+	@sh tests/kernel/run.sh $(BUILD)
+
 bench: deps
 	@$(MAKE) -s --no-print-directory all
 	@sh bench/run.sh $(BUILD)
 
-$(BUILD)/obj/%.o: %.cpp $(HEADERS) $(wildcard */internal.h) internal/base.h Makefile
+$(BUILD)/obj/%.o: %.cpp $(HEADERS) $(wildcard */internal.h) internal/base.h Makefile | $(TOOLCHAIN)
 	@mkdir -p $(dir $@)
 	@echo "  CXX     $<"
 	$(Q)$(CXX) $(CXXFLAGS) $(if $(filter string/mem%,$<),$(MEMFLAGS)) -c -o $@ $<
 
-$(BUILD)/obj/%.o: %.S $(HEADERS) syscalls/calls.def Makefile
+$(BUILD)/obj/%.o: %.S $(HEADERS) syscalls/calls.def Makefile | $(TOOLCHAIN)
 	@mkdir -p $(dir $@)
 	@echo "  AS      $<"
 	$(Q)$(CC) $(ASFLAGS) -c -o $@ $<

@@ -97,4 +97,19 @@ $TERN_CC -O2 -w -o alloc alloc.c
 qemu-i386 -strace ./alloc > alloc.out 2> alloc.log
 check_eq "an ordinary build: malloc's ENOMEM" "$?" 0
 check_log "an ordinary build: calloc maps its memory" alloc.log '^[0-9]+ mmap2\(NULL,65536,'
+
+# tern-run names what stops a program from starting, as a shell does.
+cp hello not-exec && chmod -x not-exec
+printf '#!/bin/sh\n' > script && chmod +x script
+sh "$TOP/tools/mkinterp.sh" "$TMP/no-such-image" orphan-interp.o
+sh "$TOP/tools/mkdriver.sh" "$TOP/tools/tern-cc.in" orphan-cc "$BUILD/include" "$BUILD/lib/tern.syms" "$TMP/orphan-interp.o"
+./orphan-cc -O2 -o orphan hello.c
+for case in "/nonexistent:127:not found" "no-such-command-here:127:not found" \
+            "not-exec:126:not executable" "/etc:126:is a directory" \
+            "script:126:not a 32-bit x86 program" "$(command -v sh):126:not a 32-bit x86 program" \
+            "orphan:127:interpreter image $TMP/no-such-image is missing"; do
+    prog=${case%%:*} rest=${case#*:}
+    "$TERN_RUN" "$prog" > run.out 2> run.err
+    check_eq "tern-run $prog" "$?:$(wc -l < run.err):$(grep -c "^tern-run: .*$prog: .*${rest#*:}" run.err)" "${rest%%:*}:1:1"
+done
 check_done toolchain.sh
