@@ -28,8 +28,14 @@ CXXFLAGS := -m32 -march=i686 -std=c++20 -Os -fomit-frame-pointer -ffreestanding 
 	-fno-stack-protector -fno-pic -fno-pie -fcf-protection=none -mgeneral-regs-only \
 	-fno-ident -nostdinc -Iinclude -I. -Wall -Wextra -Werror
 ASFLAGS := -m32 -nostdinc -Iinclude -I.
-# The memory routines must never be turned into calls to themselves.
+# Per-file flags, each with its reason:
+# - the memory routines must never be turned into calls to themselves;
+# - qsort's passes and getenv's scan are loops whose every round counts:
+#   -O2 keeps their variables in registers where -Os reloads them from the
+#   stack (qsort of 1000 ints: 522630 instructions against 651749 at -Os;
+#   getenv of the last of 20 entries: 168 against 180).
 MEMFLAGS := -fno-tree-loop-distribute-patterns
+FILE_FLAGS = $(if $(filter string/mem%,$<),$(MEMFLAGS)) $(if $(filter env/getenv.cpp misc/qsort.cpp,$<),-O2)
 LDFLAGS := -m32 -nostdlib -static -no-pie -Wl,-Ttext-segment=$(IMAGE_ADDR) -Wl,-e,_start \
 	-Wl,-z,noseparate-code -Wl,-z,noexecstack -Wl,--build-id=none -Wl,-z,norelro
 
@@ -102,7 +108,7 @@ bench: deps
 $(BUILD)/obj/%.o: %.cpp $(HEADERS) $(wildcard */internal.h) internal/base.h Makefile | $(TOOLCHAIN)
 	@mkdir -p $(dir $@)
 	@echo "  CXX     $<"
-	$(Q)$(CXX) $(CXXFLAGS) $(if $(filter string/mem%,$<),$(MEMFLAGS)) -c -o $@ $<
+	$(Q)$(CXX) $(CXXFLAGS) $(FILE_FLAGS) -c -o $@ $<
 
 $(BUILD)/obj/%.o: %.S $(HEADERS) syscalls/calls.def Makefile | $(TOOLCHAIN)
 	@mkdir -p $(dir $@)
@@ -117,14 +123,15 @@ $(IMAGE_FULL): $(OBJS)
 $(IMAGE): $(IMAGE_FULL)
 	$(Q)$(OBJCOPY) --strip-all $< $@
 
-$(SYMS): $(IMAGE_FULL) exports.list
-	$(Q)sh tools/mksyms.sh $(IMAGE_FULL) exports.list $@
+EXPORTS := exports.list syscalls/calls.def
+$(SYMS): $(IMAGE_FULL) $(EXPORTS) tools/exports.sh tools/mksyms.sh
+	$(Q)sh tools/mksyms.sh $(IMAGE_FULL) $@ $(EXPORTS)
 
 # Interpreter object: a one-line .interp section naming the image.
 $(INTERP): $(IMAGE)
 	$(Q)sh tools/mkinterp.sh $(abspath $(IMAGE)) $@
 
-$(BUILD)/lib/checked: $(IMAGE_FULL) exports.list syscalls/calls.def tools/check-image.sh
+$(BUILD)/lib/checked: $(IMAGE_FULL) $(EXPORTS) tools/exports.sh tools/check-image.sh
 	@echo "  CHECK   $(IMAGE)"
 	$(Q)sh tools/check-image.sh $(IMAGE_FULL) exports.list syscalls/calls.def
 	@touch $@
@@ -155,9 +162,8 @@ $(BUILD)/test/obj/kernel.o: tests/fake/kernel.cpp tests/fake/fake.h internal/bas
 $(FAKE_IMAGE): $(FAKE_OBJS)
 	@echo "  LINK    $@"
 	$(Q)$(CXX) $(LDFLAGS) -o $@ $(FAKE_OBJS) -lgcc
-$(BUILD)/test/fake.syms: $(FAKE_IMAGE) exports.list tests/fake/exports.list
-	$(Q)cat exports.list tests/fake/exports.list > $(BUILD)/test/exports.list
-	$(Q)sh tools/mksyms.sh $(FAKE_IMAGE) $(BUILD)/test/exports.list $@
+$(BUILD)/test/fake.syms: $(FAKE_IMAGE) $(EXPORTS) tests/fake/exports.list tools/exports.sh tools/mksyms.sh
+	$(Q)sh tools/mksyms.sh $(FAKE_IMAGE) $@ $(EXPORTS) tests/fake/exports.list
 $(BUILD)/test/interp.o: $(FAKE_IMAGE)
 	$(Q)sh tools/mkinterp.sh $(abspath $(FAKE_IMAGE)) $@
 $(BUILD)/test/bin/tern-cc: tools/tern-cc.in $(BUILD)/test/fake.syms $(BUILD)/test/interp.o $(HEADERS_STAMP)

@@ -1,4 +1,5 @@
-// The class bits of char_class_table, for the library's own lookups.
+// The class bits of char_class_table (defined once, in ctype.h), for the
+// library's own lookups.
 #ifndef TERN_CTYPE_INTERNAL_H
 #define TERN_CTYPE_INTERNAL_H
 #include <ctype.h>
@@ -6,14 +7,14 @@
 
 namespace rt {
 enum : u8 {
-    class_upper = 0x01,
-    class_lower = 0x02,
-    class_digit = 0x04,
-    class_xdigit = 0x08,
-    class_space = 0x10,
-    class_print = 0x20,
-    class_punct = 0x40,
-    class_cntrl = 0x80,
+    class_upper = _CT_UPPER,
+    class_lower = _CT_LOWER,
+    class_digit = _CT_DIGIT,
+    class_xdigit = _CT_XDIGIT,
+    class_space = _CT_SPACE,
+    class_print = _CT_PRINT,
+    class_punct = _CT_PUNCT,
+    class_cntrl = _CT_CNTRL,
 };
 
 // The entry of byte c (0..255); entry 0 of the table belongs to EOF.

@@ -23,7 +23,7 @@ namespace {
 // without a call per entry. Most entries differ from the name in their first
 // byte, so the scan looks at that byte (then the second) alone, two slots a
 // round; a second byte is read only after a first one that is not 0.
-extern "C" [[gnu::optimize("O2")]] char *getenv(const char *name)
+extern "C" char *getenv(const char *name)
 {
     char **e = environ;
     if (e == nullptr)

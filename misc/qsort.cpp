@@ -4,7 +4,7 @@
 #include <stdlib.h>
 #include "string/internal.h"
 
-extern "C" [[gnu::optimize("O2")]] void qsort(void *base, size_t nmemb, size_t size, int (*compar)(const void *, const void *))
+extern "C" void qsort(void *base, size_t nmemb, size_t size, int (*compar)(const void *, const void *))
 {
     if (nmemb < 2)
         return;

@@ -3,9 +3,7 @@
 #include <string.h>
 #include "string/internal.h"
 
-// -Os keeps a frame pointer on this target; without it the call costs three
-// instructions less, a noticeable share of a short copy.
-extern "C" [[gnu::optimize("omit-frame-pointer")]] void *memcpy(void *__restrict dst, const void *__restrict src, size_t n)
+extern "C" void *memcpy(void *__restrict dst, const void *__restrict src, size_t n)
 {
     void *d = dst;
     size_t words = n / 4;

@@ -3,9 +3,7 @@
 #include <string.h>
 #include "string/internal.h"
 
-// -Os keeps a frame pointer on this target; without it the call costs three
-// instructions less, a noticeable share of a short fill.
-extern "C" [[gnu::optimize("omit-frame-pointer")]] void *memset(void *s, int c, size_t n)
+extern "C" void *memset(void *s, int c, size_t n)
 {
     void *d = s;
     size_t words = n / 4;

@@ -119,6 +119,13 @@ static __attribute__((__unused__)) int check_str(const char *name, const char *g
     return 0;
 }
 
+/* The number of elements of an array. */
+#define COUNT(a) (sizeof(a) / sizeof((a)[0]))
+/* The size the allocator gave a block: the word it keeps 12 bytes before it. */
+#define BLOCK_SIZE(p) (((unsigned long *)(p))[-3])
+/* The stream handle of a descriptor. */
+#define HANDLE(fd) ((FILE *)(unsigned long)((fd) + 1))
+
 #define CHECK(name, cond) check_one((name), (cond) != 0, __LINE__)
 #define CHECK_INT(name, got, want) check_int((name), (long long)(got), (long long)(want), __LINE__)
 #define CHECK_STR(name, got, want) check_str((name), (got), (want), __LINE__)

@@ -9,7 +9,6 @@
 #include <tern.h> /* brings the time records its parsers fill */
 #include "check.h"
 
-#define N(a) (sizeof(a) / sizeof((a)[0]))
 
 /* The core through strtoull: every bit of the value and the stop position. */
 static void core(void)
@@ -64,7 +63,7 @@ static void core(void)
         { "-4294967296x", 0, 18446744069414584320ULL, 11 },
     };
     unsigned int i;
-    for (i = 0; i < N(t); i++) {
+    for (i = 0; i < COUNT(t); i++) {
         char *end = 0;
         unsigned long long got = strtoull(t[i].text, &end, t[i].base);
         CHECK_INT(t[i].text, got, t[i].want);
@@ -138,7 +137,7 @@ static void bound(void)
         { "184467440737095516170", "%20lld%n", 1, 20 },
     };
     unsigned int i;
-    for (i = 0; i < N(t); i++) {
+    for (i = 0; i < COUNT(t); i++) {
         long long v = -7;
         int n = -1;
         CHECK_INT(t[i].format, sscanf(t[i].text, t[i].format, &v, &n), 1);
@@ -181,14 +180,14 @@ static void time_values(void)
         { "1.      7", 1, 0, 9 },                   /* six spaces use up the bound */
     };
     unsigned int i;
-    for (i = 0; i < N(ts); i++) {
+    for (i = 0; i < COUNT(ts); i++) {
         struct timespec r = { -9, -9 };
         char *end = str_to_timespec(ts[i].text, &r);
         CHECK_INT(ts[i].text, r.tv_sec, ts[i].sec);
         CHECK_INT(ts[i].text, r.tv_nsec, ts[i].nsec);
         CHECK_INT(ts[i].text, end - ts[i].text, ts[i].stop);
     }
-    for (i = 0; i < N(tv); i++) {
+    for (i = 0; i < COUNT(tv); i++) {
         struct timeval r = { -9, -9 };
         char *end = str_to_timeval(tv[i].text, &r);
         CHECK_INT(tv[i].text, r.tv_sec, tv[i].sec);

@@ -11,7 +11,6 @@
 #include "check.h"
 
 /* the allocator's header word before every block: the block's whole size */
-#define BLOCK_SIZE(p) (((unsigned long *)(p))[-3])
 
 #define FILES 300
 #define NAME_LEN 203            /* three digits and 200 letters */

@@ -6,7 +6,6 @@
 #include <unistd.h>
 #include "check.h"
 
-#define BLOCK_SIZE(p) (((unsigned long *)(p))[-3])
 
 static char *two[] = { "AB=1", "A=2", 0 };
 static char *prefix_only[] = { "AB=1", 0 };

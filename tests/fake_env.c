@@ -20,7 +20,7 @@ int main(void)
     probe = malloc(4);          /* the heap's first mapping, from the real kernel */
     free(probe);
     fake_reset();
-    fake_answer(192, -12);      /* the next mapping is refused */
+    fake_answer(nr_raw_mmap2, -12);      /* the next mapping is refused */
     errno = 0;
     CHECK_INT("setenv fails", setenv("W", "2", 1), -1);
     CHECK_INT("ENOMEM", errno, ENOMEM);
@@ -44,7 +44,7 @@ int main(void)
         probe = malloc(4);
         free(probe);
         fake_reset();
-        fake_answer(192, -12);
+        fake_answer(nr_raw_mmap2, -12);
         errno = 0;
         CHECK_INT("the doubling fails", setenv("W33", "v", 1), -1);
         CHECK_INT("ENOMEM", errno, ENOMEM);

@@ -56,7 +56,7 @@ static void system_paths(void)
     read_state(&before);
 
     fake_reset();
-    fake_answer(2, -EAGAIN);
+    fake_answer(nr_fork, -EAGAIN);
     errno = 0;
     CHECK_INT("system: the fork fails", system("exit 3"), -1);
     CHECK_INT("the fork's errno", errno, EAGAIN);
@@ -66,7 +66,7 @@ static void system_paths(void)
 
     /* an interrupted wait is made again: the shell is still to be reaped */
     fake_reset();
-    fake_answer(114, -EINTR);
+    fake_answer(nr_wait4, -EINTR);
     errno = 77;
     CHECK_INT("system: an interrupted wait", system("exit 3"), 0x300);
     CHECK_INT("leaves errno as it was", errno, 77);
@@ -77,7 +77,7 @@ static void system_paths(void)
 
     /* a wait that fails otherwise leaves no status to report */
     fake_reset();
-    fake_answer(114, -ECHILD);
+    fake_answer(nr_wait4, -ECHILD);
     errno = 0;
     CHECK_INT("system: the wait fails", system("exit 3"), -1);
     CHECK_INT("the wait's errno", errno, ECHILD);
@@ -102,20 +102,20 @@ static void daemon_paths(void)
 {
     int fd, saved_out, saved_err, result, result_low, calls_ok, redirected, closed, low_ok;
     fake_reset();
-    fake_answer(12, -EACCES);
+    fake_answer(nr_chdir, -EACCES);
     errno = 0;
     CHECK("daemon: chdir fails", daemon(0, 0) == -1 && errno == EACCES);
     CHECK("nothing after it", fake_count == 1 && NR(0) == 12);
 
     fake_reset();
-    fake_answer(5, -ENFILE);
+    fake_answer(nr_open, -ENFILE);
     errno = 0;
     CHECK("daemon: the open fails", daemon(1, 0) == -1 && errno == ENFILE);
     CHECK("nothing after it", fake_count == 1 && NR(0) == 5);
 
     fake_reset();
-    fake_answer(63, 0);
-    fake_answer(63, -EBADF);
+    fake_answer(nr_dup2, 0);
+    fake_answer(nr_dup2, -EBADF);
     errno = 0;
     CHECK("daemon: the second dup2 fails", daemon(1, 0) == -1 && errno == EBADF);
     fd = (int)ARG(1, 0);
@@ -125,7 +125,7 @@ static void daemon_paths(void)
     close(fd);
 
     fake_reset();
-    fake_answer(2, -EAGAIN);
+    fake_answer(nr_fork, -EAGAIN);
     errno = 0;
     CHECK("daemon(1, 1): the fork fails", daemon(1, 1) == -1 && errno == EAGAIN);
     CHECK("only the fork", fake_count == 1 && NR(0) == 2);
@@ -135,8 +135,8 @@ static void daemon_paths(void)
     saved_out = dup(1);
     saved_err = dup(2);
     fake_reset();
-    fake_answer(2, 0);
-    fake_answer(66, 4321);
+    fake_answer(nr_fork, 0);
+    fake_answer(nr_setsid, 4321);
     result = daemon(1, 0);
     fd = (int)ARG(1, 0);
     calls_ok = fake_count == 7 && NR(0) == 5 && NR(1) == 63 && ARG(1, 1) == 0 && NR(2) == 63 && ARG(2, 1) == 1 &&
@@ -148,8 +148,8 @@ static void daemon_paths(void)
     /* with 0 closed the open takes it; closing it would undo the redirection */
     close(0);
     fake_reset();
-    fake_answer(2, 0);
-    fake_answer(66, 4321);
+    fake_answer(nr_fork, 0);
+    fake_answer(nr_setsid, 4321);
     result_low = daemon(1, 0);
     low_ok = fake_count == 6 && NR(0) == 5 && ARG(1, 0) == 0 && NR(4) == 2 && NR(5) == 66 && is_null_device(0);
     dup2(saved_out, 1);

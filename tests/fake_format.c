@@ -31,7 +31,7 @@ int main(void)
 
     /* the first allocation needs a mapping: refuse it */
     fake_reset();
-    fake_answer(192, -ENOMEM);
+    fake_answer(nr_raw_mmap2, -ENOMEM);
     errno = 0;
     CHECK_INT("asprintf when memory is refused", asprintf(&p, "v=%d", 5), -1);
     CHECK("asprintf stores null", p == 0);
@@ -39,7 +39,7 @@ int main(void)
     CHECK_INT("one mapping asked for", fake_count, 1);
 
     fake_reset();
-    fake_answer(192, -ENOMEM);
+    fake_answer(nr_raw_mmap2, -ENOMEM);
     p = buf;
     CHECK_INT("vasprintf when memory is refused", listed(&p, "%s", "abc"), -1);
     CHECK("vasprintf stores null", p == 0);

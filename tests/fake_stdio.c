@@ -7,10 +7,6 @@
 #include "check.h"
 #include "fake/fake.h"
 
-#define HANDLE(fd) ((FILE *)(unsigned long)((fd) + 1))
-#define NR_READ 3
-#define NR_WRITE 4
-#define NR_OPEN 5
 
 /* Call i of the log was nr on descriptor fd at address at, for count bytes. */
 static int was(unsigned long i, unsigned long nr, int fd, const void *at, unsigned long count)
@@ -25,47 +21,47 @@ static void block_transfers(void)
     FILE *s = HANDLE(6);
 
     fake_reset();
-    fake_answer(NR_READ, 5);
-    fake_answer(NR_READ, 3);
-    fake_answer(NR_READ, 0);
+    fake_answer(nr_read, 5);
+    fake_answer(nr_read, 3);
+    fake_answer(nr_read, 0);
     CHECK_INT("fread: 5, 3, end of file", fread(buf, 3, 4, s), 2);
-    CHECK("three reads asking for 12, 7 and 4", fake_count == 3 && was(0, NR_READ, 6, buf, 12) &&
-          was(1, NR_READ, 6, buf + 5, 7) && was(2, NR_READ, 6, buf + 8, 4));
+    CHECK("three reads asking for 12, 7 and 4", fake_count == 3 && was(0, nr_read, 6, buf, 12) &&
+          was(1, nr_read, 6, buf + 5, 7) && was(2, nr_read, 6, buf + 8, 4));
 
     fake_reset();
-    fake_answer(NR_WRITE, 5);
-    fake_answer(NR_WRITE, 0);
+    fake_answer(nr_write, 5);
+    fake_answer(nr_write, 0);
     CHECK_INT("fwrite: 5, then nothing taken", fwrite(buf, 3, 4, s), 1);
-    CHECK("two writes, the second for the rest", fake_count == 2 && was(0, NR_WRITE, 6, buf, 12) &&
-          was(1, NR_WRITE, 6, buf + 5, 7));
+    CHECK("two writes, the second for the rest", fake_count == 2 && was(0, nr_write, 6, buf, 12) &&
+          was(1, nr_write, 6, buf + 5, 7));
 
     fake_reset();
-    fake_answer(NR_WRITE, -EINTR);
-    fake_answer(NR_WRITE, 12);
+    fake_answer(nr_write, -EINTR);
+    fake_answer(nr_write, 12);
     errno = 77;
     CHECK_INT("fwrite: interrupted, then whole", fwrite(buf, 3, 4, s), 4);
     CHECK_INT("errno is 0", errno, 0);
-    CHECK("the same write again", fake_count == 2 && was(1, NR_WRITE, 6, buf, 12));
+    CHECK("the same write again", fake_count == 2 && was(1, nr_write, 6, buf, 12));
 
     fake_reset();
-    fake_answer(NR_WRITE, -EPIPE);
+    fake_answer(nr_write, -EPIPE);
     errno = 0;
     CHECK_INT("fwrite: EPIPE", fwrite(buf, 3, 4, s), 0);
     CHECK_INT("errno is EPIPE", errno, EPIPE);
     CHECK_INT("one write", fake_count, 1);
 
     fake_reset();
-    fake_answer(NR_READ, -EINTR);
-    fake_answer(NR_READ, -EINTR);
-    fake_answer(NR_READ, -EIO);
+    fake_answer(nr_read, -EINTR);
+    fake_answer(nr_read, -EINTR);
+    fake_answer(nr_read, -EIO);
     errno = 0;
     CHECK_INT("fread: interrupted twice, then EIO", fread(buf, 1, 4, s), 0);
     CHECK("errno is the last failure's", errno == EIO && fake_count == 3);
 
     fake_reset();
-    fake_answer(NR_WRITE, 0);
+    fake_answer(nr_write, 0);
     CHECK_INT("fputc whose write takes nothing", fputc('a', s), EOF);
-    fake_answer(NR_READ, 0);
+    fake_answer(nr_read, 0);
     CHECK_INT("fgetc at end of file", fgetc(s), EOF);
     CHECK("one call each", fake_count == 2 && fake_log[0].arg[2] == 1 && fake_log[1].arg[2] == 1);
 }
@@ -76,35 +72,35 @@ static void line_output(void)
     static const char newline_text[] = "abc";
 
     fake_reset();
-    fake_answer(NR_WRITE, -EIO);
-    fake_answer(NR_WRITE, 1);
+    fake_answer(nr_write, -EIO);
+    fake_answer(nr_write, 1);
     CHECK_INT("puts: the text fails, the newline is written", puts(newline_text), 1);
-    CHECK("the text, then the newline", fake_count == 2 && was(0, NR_WRITE, 1, newline_text, 3) &&
+    CHECK("the text, then the newline", fake_count == 2 && was(0, nr_write, 1, newline_text, 3) &&
           fake_log[1].arg[0] == 1 && fake_log[1].arg[2] == 1 && *(const char *)fake_log[1].arg[1] == '\n');
 
     fake_reset();
-    fake_answer(NR_WRITE, 3);
-    fake_answer(NR_WRITE, -EIO);
+    fake_answer(nr_write, 3);
+    fake_answer(nr_write, -EIO);
     CHECK_INT("puts: the newline fails", puts(newline_text), 0);
     CHECK_INT("two writes", fake_count, 2);
 
     fake_reset();
-    fake_answer(NR_WRITE, 2);
-    fake_answer(NR_WRITE, 1);
-    fake_answer(NR_WRITE, 1);
+    fake_answer(nr_write, 2);
+    fake_answer(nr_write, 1);
+    fake_answer(nr_write, 1);
     CHECK_INT("puts: the text in two parts", puts(newline_text), 1);
-    CHECK("the rest of the text, then the newline", fake_count == 3 && was(1, NR_WRITE, 1, newline_text + 2, 1));
+    CHECK("the rest of the text, then the newline", fake_count == 3 && was(1, nr_write, 1, newline_text + 2, 1));
 
     fake_reset();
-    fake_answer(NR_WRITE, 100);
-    fake_answer(NR_WRITE, -EIO);
+    fake_answer(nr_write, 100);
+    fake_answer(nr_write, -EIO);
     CHECK_INT("printf: 100 of 300, then a failure", printf("%300d", 1), 100);
     CHECK("the second write is the rest", fake_count == 2 && fake_log[0].arg[2] == 300 &&
           fake_log[1].arg[1] == fake_log[0].arg[1] + 100 && fake_log[1].arg[2] == 200);
 
     fake_reset();
-    fake_answer(NR_WRITE, -EINTR);
-    fake_answer(NR_WRITE, 300);
+    fake_answer(nr_write, -EINTR);
+    fake_answer(nr_write, 300);
     errno = 77;
     CHECK_INT("fprintf: interrupted, then whole", fprintf(HANDLE(9), "%300s", text), 300);
     CHECK("errno 0, the same write again", errno == 0 && fake_count == 2 && fake_log[1].arg[0] == 9 &&
@@ -124,14 +120,14 @@ static void line_input(void)
 
     /* the first read is interrupted; the rest reach the real pipe */
     fake_reset();
-    fake_answer(NR_READ, -EINTR);
+    fake_answer(nr_read, -EINTR);
     errno = 77;
     CHECK("fgets: interrupted, then x and newline", fgets(buf, 10, HANDLE(p[0])) == buf);
     CHECK_STR("the line", buf, "x\n");
     CHECK("errno 0, one read per byte", errno == 0 && fake_count == 3 && fake_log[1].arg[2] == 1);
 
     fake_reset();
-    fake_answer(NR_READ, -EIO);
+    fake_answer(nr_read, -EIO);
     CHECK("fgets: EIO", fgets(buf, 10, HANDLE(p[0])) == 0);
     CHECK("an empty line", buf[0] == 0 && errno == EIO);
     CHECK_INT("the pipe is untouched", fgetc(HANDLE(p[0])), 'y');
@@ -142,9 +138,9 @@ static void line_input(void)
 static void opening(void)
 {
     fake_reset();
-    fake_answer(NR_OPEN, 4);
+    fake_answer(nr_open, 4);
     CHECK("fopen: the handle is the descriptor plus one", fopen("f", "r") == HANDLE(4));
-    fake_answer(NR_OPEN, -EACCES);
+    fake_answer(nr_open, -EACCES);
     errno = 0;
     CHECK("a refused open gives null", fopen("f", "a+") == 0 && errno == EACCES);
     CHECK("the creation mode is always passed", fake_count == 2 &&

@@ -10,11 +10,6 @@
 #include "check.h"
 #include "fake/fake.h"
 
-#define NR_WRITE 4
-#define NR_OPEN 5
-#define NR_CLOSE 6
-#define NR_GETPID 20
-#define NR_FCNTL 221
 
 /* The read end of the pipe that stands for the device, and its write end. */
 static int device_in = -1, device_out = -1;
@@ -31,7 +26,7 @@ static int quiet_pipe(int p[2])
 static void script(void)
 {
     fake_reset();
-    fake_answer(NR_GETPID, 987);
+    fake_answer(nr_getpid, 987);
 }
 
 /* A fresh script whose open answers a new pipe's write end. */
@@ -43,7 +38,7 @@ static void script_device(void)
     device_in = quiet_pipe(p);
     device_out = p[1];
     script();
-    fake_answer(NR_OPEN, device_out);
+    fake_answer(nr_open, device_out);
 }
 
 static char got[2048];
@@ -58,14 +53,14 @@ static const char *take(int fd)
 
 static int opened_device(unsigned long i)
 {
-    return i < fake_count && fake_log[i].nr == NR_OPEN &&
+    return i < fake_count && fake_log[i].nr == nr_open &&
            check_same((const char *)fake_log[i].arg[0], "/dev/kmsg") &&
            fake_log[i].arg[1] == (O_WRONLY | O_LARGEFILE);
 }
 
 static int set_cloexec(unsigned long i, int fd)
 {
-    return i < fake_count && fake_log[i].nr == NR_FCNTL && fake_log[i].arg[0] == (unsigned long)fd &&
+    return i < fake_count && fake_log[i].nr == nr_fcntl && fake_log[i].arg[0] == (unsigned long)fd &&
            fake_log[i].arg[1] == F_SETFD && fake_log[i].arg[2] == FD_CLOEXEC &&
            fcntl(fd, F_GETFD) == FD_CLOEXEC;
 }
@@ -73,14 +68,14 @@ static int set_cloexec(unsigned long i, int fd)
 static void without_device(void)
 {
     script();
-    fake_answer(NR_OPEN, -ENOENT);
+    fake_answer(nr_open, -ENOENT);
     syslog(LOG_ERR, "msg");
     CHECK("no device: an open attempt", opened_device(0));
-    CHECK("then the line on descriptor 2", fake_count == 2 && fake_log[1].nr == NR_WRITE && fake_log[1].arg[0] == 2);
+    CHECK("then the line on descriptor 2", fake_count == 2 && fake_log[1].nr == nr_write && fake_log[1].arg[0] == 2);
     CHECK_STR("with its priority", take(errors_in), "<3>msg\n");
 
     script();
-    fake_answer(NR_OPEN, -EACCES);
+    fake_answer(nr_open, -EACCES);
     syslog(LOG_INFO, "again");
     CHECK("every call tries again", opened_device(0) && fake_count == 2);
     CHECK_STR("nothing was recorded", take(errors_in), "<6>again\n");
@@ -116,11 +111,11 @@ static void lines(void)
         script();
         openlog(cases[i].ident, cases[i].options, LOG_DAEMON);
         syslog(cases[i].priority, "%s", cases[i].text);
-        CHECK(cases[i].want, fake_count == 1u + pid && fake_log[pid].nr == NR_WRITE &&
+        CHECK(cases[i].want, fake_count == 1u + pid && fake_log[pid].nr == nr_write &&
               fake_log[pid].arg[0] == (unsigned long)device_out);
         CHECK_STR(cases[i].want, take(device_in), cases[i].want);
         if (pid)
-            CHECK("the process id is asked for", fake_log[0].nr == NR_GETPID);
+            CHECK("the process id is asked for", fake_log[0].nr == nr_getpid);
     }
 }
 
@@ -134,21 +129,21 @@ static void copies(void)
 
     /* the device's write is not repeated or checked; the copy still goes */
     script();
-    fake_answer(NR_WRITE, 5);
+    fake_answer(nr_write, 5);
     syslog(LOG_CRIT, "short");
     CHECK("a short write to the device is left as it is",
           fake_count == 3 && fake_log[1].arg[0] == (unsigned long)device_out && fake_log[2].arg[0] == 2);
     CHECK_STR("the copy", take(errors_in), "myprog[987]: short\n");
     script();
-    fake_answer(NR_WRITE, -EIO);
+    fake_answer(nr_write, -EIO);
     syslog(LOG_CRIT, "failed");
     CHECK("and so is a failed one", fake_count == 3 && fake_log[2].arg[0] == 2);
     CHECK_STR("the copy", take(errors_in), "myprog[987]: failed\n");
 
     /* the copy goes through the stream loop: an interruption is repeated */
     script();
-    fake_answer(NR_WRITE, 30);
-    fake_answer(NR_WRITE, -EINTR);
+    fake_answer(nr_write, 30);
+    fake_answer(nr_write, -EINTR);
     errno = 77;
     syslog(LOG_CRIT, "again");
     CHECK("the interrupted copy is written again", fake_count == 4 && fake_log[3].arg[0] == 2 && errno == 0);
@@ -190,7 +185,7 @@ static void closing(void)
     script();
     openlog("myprog", LOG_PID, 0);
     closelog();
-    CHECK("closelog closes the device", fake_count == 1 && fake_log[0].nr == NR_CLOSE && fake_log[0].arg[0] == (unsigned long)old);
+    CHECK("closelog closes the device", fake_count == 1 && fake_log[0].nr == nr_close && fake_log[0].arg[0] == (unsigned long)old);
     CHECK("for real", fcntl(old, F_GETFD) == -1 && errno == EBADF);
     script();
     closelog();
@@ -199,7 +194,7 @@ static void closing(void)
     /* the automatic open resets the options and the identity */
     script_device();
     syslog(LOG_WARNING, "line\n");
-    CHECK("without the process id", fake_count == 3 && fake_log[2].nr == NR_WRITE);
+    CHECK("without the process id", fake_count == 3 && fake_log[2].nr == nr_write);
     CHECK("the device is opened again", opened_device(0) && set_cloexec(1, device_out));
     CHECK_STR("identity and options reset", take(device_in), "<4>line\n");
 
@@ -207,9 +202,9 @@ static void closing(void)
     script();
     openlog("keep", LOG_PID, 0);
     closelog();
-    fake_answer(NR_OPEN, -ENOENT);
+    fake_answer(nr_open, -ENOENT);
     openlog("other", 0, 0);
-    fake_answer(NR_OPEN, -ENOENT);
+    fake_answer(nr_open, -ENOENT);
     syslog(LOG_NOTICE, "m");
     CHECK_STR("after failed opens", take(errors_in), "<5>keep[987]: m\n");
 }

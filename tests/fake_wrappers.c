@@ -22,14 +22,14 @@ static void rebooting(void)
     for (i = 0; i < sizeof commands / sizeof commands[0]; i++) {
         int r;
         fake_reset();
-        fake_answer(88, 0);
+        fake_answer(nr_raw_reboot, 0);
         r = reboot((int)commands[i]);
         CHECK("reboot: both magic numbers, the command and no argument",
-              r == 0 && fake_count == 1 && fake_log[0].nr == 88 && ARG(0, 0) == 0xfee1dead &&
+              r == 0 && fake_count == 1 && fake_log[0].nr == nr_raw_reboot && ARG(0, 0) == 0xfee1dead &&
               ARG(0, 1) == 0x28121969 && ARG(0, 2) == commands[i] && ARG(0, 3) == 0);
     }
     fake_reset();
-    fake_answer(88, -EPERM);
+    fake_answer(nr_raw_reboot, -EPERM);
     errno = 0;
     CHECK_INT("reboot refused", reboot(RB_POWER_OFF), -1);
     CHECK_INT("EPERM", errno, EPERM);
@@ -41,61 +41,61 @@ static void the_break(void)
     void *fail = (void *)-1;
     /* a refusal before anything is known leaves the break unknown */
     fake_reset();
-    fake_answer(45, 0x08050000);
+    fake_answer(nr_raw_brk, 0x08050000);
     errno = 77;
     CHECK_INT("brk refused", brk((void *)0x0a000000), -1);
     CHECK_INT("brk refused: errno untouched", errno, 77);
-    fake_answer(45, 0x08050005);
-    fake_answer(45, 0x08050020);
+    fake_answer(nr_raw_brk, 0x08050005);
+    fake_answer(nr_raw_brk, 0x08050020);
     CHECK("sbrk(0) after the refusal", sbrk(0) == (void *)0x08050020);
     CHECK("it asked for the break first", fake_count == 3 && ARG(1, 0) == 0 && ARG(2, 0) == 0x08050020);
 
     /* a refusal once the break is known leaves it as it was */
     fake_reset();
-    fake_answer(45, 0x09000000);
+    fake_answer(nr_raw_brk, 0x09000000);
     CHECK_INT("brk", brk((void *)0x09000000), 0);
-    fake_answer(45, 0x09000000);
+    fake_answer(nr_raw_brk, 0x09000000);
     CHECK_INT("brk refused again", brk((void *)0x0a000000), -1);
-    fake_answer(45, 0x09000000);
+    fake_answer(nr_raw_brk, 0x09000000);
     CHECK("sbrk(0) goes on from the last accepted break", sbrk(0) == (void *)0x09000000);
     CHECK("no question asked", fake_count == 3 && ARG(2, 0) == 0x09000000);
 
     /* the kernel's answer below the end: ENOMEM, the break as it was */
     fake_reset();
-    fake_answer(45, 0x09000000);
+    fake_answer(nr_raw_brk, 0x09000000);
     errno = 0;
     CHECK("sbrk(100) the kernel cannot give", sbrk(100) == fail);
     CHECK_INT("ENOMEM", errno, ENOMEM);
     CHECK_INT("the end asked for", ARG(0, 0), 0x09000064);
-    fake_answer(45, 0x09000000);
+    fake_answer(nr_raw_brk, 0x09000000);
     sbrk(0);
     CHECK_INT("break unchanged", ARG(1, 0), 0x09000000);
 
     /* the break follows the kernel's answer, even above the end asked for */
     fake_reset();
-    fake_answer(45, 0x09000005);
+    fake_answer(nr_raw_brk, 0x09000005);
     brk((void *)0x09000005);
-    fake_answer(45, 0x09001000);
+    fake_answer(nr_raw_brk, 0x09001000);
     CHECK("sbrk(8) from an unaligned break", sbrk(8) == (void *)0x09000020);
     CHECK_INT("its end", ARG(1, 0), 0x09000028);
-    fake_answer(45, 0x09000fe0);
+    fake_answer(nr_raw_brk, 0x09000fe0);
     CHECK("sbrk(-32) from the kernel's answer", sbrk(-32) == (void *)0x09001000);
     CHECK_INT("its end", ARG(2, 0), 0x09000fe0);
-    fake_answer(45, -ENOMEM);
+    fake_answer(nr_raw_brk, -ENOMEM);
     errno = 0;
     CHECK("sbrk when the call fails", sbrk(16) == fail);
     CHECK_INT("errno from the kernel", errno, ENOMEM);
 
     /* an end past the top of the address space never reaches the kernel */
     fake_reset();
-    fake_answer(45, (long)0xffffe000);
+    fake_answer(nr_raw_brk, (long)0xffffe000);
     brk((void *)0xffffe000);
     fake_reset();
     errno = 0;
     CHECK("sbrk past 4 GiB", sbrk(0x2000) == fail);
     CHECK_INT("past 4 GiB: ENOMEM", errno, ENOMEM);
     CHECK_INT("past 4 GiB: no kernel call", fake_count, 0);
-    fake_answer(45, (long)0xffffe000);
+    fake_answer(nr_raw_brk, (long)0xffffe000);
     CHECK("sbrk to the very top asks the kernel", sbrk(0x1fff) == fail && fake_count == 1 &&
           ARG(0, 0) == 0xffffffff);
 }
@@ -103,16 +103,16 @@ static void the_break(void)
 static void sleeping(void)
 {
     fake_reset();
-    fake_answer(162, -EINVAL);
+    fake_answer(nr_nanosleep, -EINVAL);
     CHECK_INT("sleep: another failure gives all bits set", sleep(3), 0xffffffffU);
-    fake_answer(162, -EINTR);
+    fake_answer(nr_nanosleep, -EINTR);
     CHECK_INT("sleep: interrupted, the seconds left in the record", sleep(3), 3);
     CHECK("sleep: one record as request and remainder", fake_count == 2 && ARG(1, 0) == ARG(1, 1) && ARG(1, 0) != 0);
 
     fake_reset();
-    fake_answer(162, -EINTR);
-    fake_answer(162, -EINTR);
-    fake_answer(162, 0);
+    fake_answer(nr_nanosleep, -EINTR);
+    fake_answer(nr_nanosleep, -EINTR);
+    fake_answer(nr_nanosleep, 0);
     errno = 77;
     CHECK_INT("usleep after two interruptions", usleep(5), 0);
     CHECK_INT("usleep: three calls", fake_count, 3);
@@ -120,8 +120,8 @@ static void sleeping(void)
           ARG(2, 0) == ARG(0, 0) && ARG(2, 1) == ARG(0, 0));
     CHECK_INT("usleep: errno as before", errno, 77);
     fake_reset();
-    fake_answer(162, -EINTR);
-    fake_answer(162, -EFAULT);
+    fake_answer(nr_nanosleep, -EINTR);
+    fake_answer(nr_nanosleep, -EFAULT);
     CHECK_INT("usleep: another failure ends it", usleep(5), -1);
     CHECK_INT("usleep: its errno", errno, EFAULT);
     CHECK_INT("usleep: no call after it", fake_count, 2);
@@ -135,12 +135,12 @@ static void priorities(void)
     unsigned int i;
     for (i = 0; i < sizeof table / sizeof table[0]; i++) {
         fake_reset();
-        fake_answer(96, table[i].raw);
+        fake_answer(nr_raw_getpriority, table[i].raw);
         CHECK_INT("getpriority: 20 - raw", getpriority(PRIO_USER, 1000), table[i].nice);
         CHECK("getpriority: its words", ARG(0, 0) == PRIO_USER && ARG(0, 1) == 1000);
     }
     fake_reset();
-    fake_answer(96, -ESRCH);
+    fake_answer(nr_raw_getpriority, -ESRCH);
     errno = 0;
     CHECK_INT("getpriority fails", getpriority(PRIO_PROCESS, 5), -1);
     CHECK_INT("ESRCH", errno, ESRCH);
@@ -149,16 +149,16 @@ static void priorities(void)
 static void seeking(void)
 {
     fake_reset();
-    fake_answer(140, 0);
+    fake_answer(nr_raw_llseek, 0);
     lseek(7, 0x123456789LL, SEEK_END);
     CHECK("lseek: descriptor, high word, low word, record, whence",
           ARG(0, 0) == 7 && ARG(0, 1) == 1 && ARG(0, 2) == 0x23456789 && ARG(0, 3) != 0 && ARG(0, 4) == SEEK_END);
     fake_reset();
-    fake_answer(140, 0);
+    fake_answer(nr_raw_llseek, 0);
     lseek(7, -2, SEEK_CUR);
     CHECK("lseek: a negative offset's words", ARG(0, 1) == 0xffffffff && ARG(0, 2) == 0xfffffffe);
     fake_reset();
-    fake_answer(140, -ESPIPE);
+    fake_answer(nr_raw_llseek, -ESPIPE);
     errno = 0;
     CHECK_INT("lseek fails: -1 in 64 bits", lseek(7, 0, SEEK_SET), -1LL);
     CHECK_INT("ESPIPE", errno, ESPIPE);
@@ -171,7 +171,7 @@ static void names(void)
     unsigned int i;
     for (i = 0; i < 2; i++) {
         fake_reset();
-        fake_answer(122, -EFAULT);
+        fake_answer(nr_uname, -EFAULT);
         memset(buf, 'x', sizeof buf);
         errno = 0;
         CHECK_INT("uname fails", fns[i](buf, sizeof buf), -1);
@@ -184,27 +184,27 @@ static void others(void)
 {
     char buf[8];
     fake_reset();
-    fake_answer(54, -EBADF);
-    fake_answer(54, -EBADF);
+    fake_answer(nr_ioctl, -EBADF);
+    fake_answer(nr_ioctl, -EBADF);
     errno = 77;
     CHECK_INT("isatty: both requests fail", isatty(9), 0);
     CHECK_INT("isatty: errno as before", errno, 77);
     CHECK("isatty: the foreground group first", ARG(0, 0) == 9 && ARG(0, 1) == TIOCGPGRP && ARG(0, 2) != 0);
     CHECK("isatty: then the terminal settings", ARG(1, 0) == 9 && ARG(1, 1) == TCGETS && ARG(1, 2) != 0);
     fake_reset();
-    fake_answer(54, 0);
+    fake_answer(nr_ioctl, 0);
     CHECK_INT("isatty: the controlling terminal", isatty(9), 1);
     CHECK_INT("isatty: one request is enough", fake_count, 1);
     fake_reset();
-    fake_answer(54, -ENOTTY);
-    fake_answer(54, 0);
+    fake_answer(nr_ioctl, -ENOTTY);
+    fake_answer(nr_ioctl, 0);
     CHECK_INT("isatty: another terminal", isatty(9), 1);
 
     fake_reset();
-    fake_answer(183, 2);
+    fake_answer(nr_raw_getcwd, 2);
     CHECK("getcwd: the buffer", getcwd(buf, sizeof buf) == buf);
     CHECK("getcwd: buffer and size", ARG(0, 0) == (unsigned long)buf && ARG(0, 1) == sizeof buf);
-    fake_answer(183, -ERANGE);
+    fake_answer(nr_raw_getcwd, -ERANGE);
     CHECK("getcwd fails: null", getcwd(buf, sizeof buf) == 0);
     CHECK_INT("ERANGE", errno, ERANGE);
 }

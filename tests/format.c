@@ -8,7 +8,6 @@
 #include <sys/mman.h>
 #include "check.h"
 
-#define N(a) (sizeof(a) / sizeof((a)[0]))
 #define GUARD 0x5a
 
 static char buf[128];
@@ -66,7 +65,7 @@ static void storing(void)
     };
     unsigned int i;
     int n = 0;
-    for (i = 0; i < N(t); i++) {
+    for (i = 0; i < COUNT(t); i++) {
         int got;
         guard();
         got = snprintf(buf, t[i].size, t[i].format, t[i].arg);
@@ -183,7 +182,7 @@ static void integers(void)
         { "%hlld", (unsigned int)-7, "-7" },            /* h, l, l: long */
     };
     unsigned int i;
-    for (i = 0; i < N(t); i++) {
+    for (i = 0; i < COUNT(t); i++) {
         guard();
         CHECK_INT(t[i].format, snprintf(buf, sizeof buf, t[i].format, t[i].arg), strlen(t[i].want));
         CHECK_STR(t[i].format, buf, t[i].want);
@@ -218,7 +217,7 @@ static void wide(void)
         { "%lLhx", 0x100000000ULL, "100000000" },       /* 1 + 2 - 1 = 64 bits */
     };
     unsigned int i;
-    for (i = 0; i < N(t); i++) {
+    for (i = 0; i < COUNT(t); i++) {
         guard();
         CHECK_INT(t[i].format, snprintf(buf, sizeof buf, t[i].format, t[i].arg), strlen(t[i].want));
         CHECK_STR(t[i].format, buf, t[i].want);
@@ -267,7 +266,7 @@ static void specifications(void)
         { "ab%.", 0, 0, 0, "ab" },
     };
     unsigned int i;
-    for (i = 0; i < N(t); i++) {
+    for (i = 0; i < COUNT(t); i++) {
         guard();
         CHECK_INT(t[i].format, snprintf(buf, sizeof buf, t[i].format, t[i].a, t[i].b, t[i].c),
                   strlen(t[i].want));
@@ -292,7 +291,7 @@ static void text(void)
     };
     unsigned int i;
     char *page;
-    for (i = 0; i < N(t); i++) {
+    for (i = 0; i < COUNT(t); i++) {
         guard();
         CHECK_INT(t[i].format, snprintf(buf, sizeof buf, t[i].format, t[i].arg), strlen(t[i].want));
         CHECK_STR(t[i].format, buf, t[i].want);
@@ -336,7 +335,7 @@ static void counts(void)
     };
     unsigned int i, j;
     unsigned char slot[12];
-    for (i = 0; i < N(t); i++) {
+    for (i = 0; i < COUNT(t); i++) {
         unsigned long long got = 0;
         int kept = 1;
         memset(slot, 0xaa, sizeof slot);
@@ -377,7 +376,6 @@ static int listed(char *out, unsigned int size, const char *format, ...)
     return n;
 }
 
-#define BLOCK_SIZE(p) (((unsigned long *)(p))[-3])
 
 static void front_ends(void)
 {

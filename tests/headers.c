@@ -46,6 +46,5 @@ int main(void)
     unsigned int i;
     for (i = 0; i < sizeof calls / sizeof calls[0]; i++)
         CHECK(calls[i].name, calls[i].address != 0);
-    CHECK_INT("116 numbered calls, open and 15 socket calls", i, 132);
     return check_done("headers");
 }

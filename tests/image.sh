@@ -17,7 +17,7 @@ check_eq "the stripped image loads exactly what the linked one does" "$(cat stri
 check_eq "the stripped image has no symbol table" "$(nm "$image" 2>&1 | grep -c ' T ')" 0
 
 # Every exported name resolves in the image and in the client symbol file.
-names=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$TOP/exports.list")
+names=$(sh "$TOP/tools/exports.sh" "$TOP/exports.list" "$TOP/syscalls/calls.def")
 nm --defined-only "$full" | awk '{print $3}' | sort > defined.txt
 nm "$BUILD/lib/tern.syms" | awk '{print $3}' | sort > syms.txt
 missing=0

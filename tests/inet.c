@@ -10,7 +10,6 @@
 #include <unistd.h>
 #include "check.h"
 
-#define N(a) (sizeof(a) / sizeof((a)[0]))
 #define GUARD 0x5a
 
 static int all_guard(const unsigned char *b, unsigned int n)
@@ -49,7 +48,7 @@ static void ipv4(void)
     unsigned char a[4];
     struct in_addr in;
     char *first;
-    for (i = 0; i < N(t); i++) {
+    for (i = 0; i < COUNT(t); i++) {
         memset(a, GUARD, sizeof a);
         CHECK_INT(t[i].text, inet_aton(t[i].text, (struct in_addr *)a), t[i].ok);
         CHECK(t[i].text, t[i].ok ? memcmp(a, t[i].want, 4) == 0 : all_guard(a, 4));
@@ -95,7 +94,7 @@ static void to_text(void)
     };
     unsigned int i;
     char buf[64];
-    for (i = 0; i < N(t); i++) {
+    for (i = 0; i < COUNT(t); i++) {
         unsigned int len = strlen(t[i].want);
         errno = 0;
         memset(buf, GUARD, sizeof buf);
@@ -147,7 +146,7 @@ static void ipv6(void)
     unsigned int i, j;
     unsigned char a[16];
     char text[48];
-    for (i = 0; i < N(ok); i++) {
+    for (i = 0; i < COUNT(ok); i++) {
         int same = 1;
         memset(a, GUARD, sizeof a);
         CHECK_INT(ok[i].text, inet_pton(AF_INET6, ok[i].text, a), 1);
@@ -156,7 +155,7 @@ static void ipv6(void)
         CHECK(ok[i].text, same);
     }
     errno = 0;
-    for (i = 0; i < N(bad); i++) {
+    for (i = 0; i < COUNT(bad); i++) {
         memset(a, GUARD, sizeof a);
         CHECK_INT(bad[i], inet_pton(AF_INET6, bad[i], a), 0);
         CHECK(bad[i], all_guard(a, sizeof a));

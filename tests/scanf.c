@@ -6,7 +6,6 @@
 #include <string.h>
 #include "check.h"
 
-#define N(a) (sizeof(a) / sizeof((a)[0]))
 #define UNTOUCHED (-99)
 #define GUARD 0xaa
 
@@ -65,7 +64,7 @@ static void integers(void)
         { "x1", "x%", 0, { UNTOUCHED } },             /* the format ends inside a directive */
     };
     unsigned int i, j;
-    for (i = 0; i < N(t); i++) {
+    for (i = 0; i < COUNT(t); i++) {
         int v[6] = { UNTOUCHED, UNTOUCHED, UNTOUCHED, UNTOUCHED, UNTOUCHED, UNTOUCHED };
         int want = 0;
         CHECK_INT(t[i].format, sscanf(t[i].input, t[i].format, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]),
@@ -120,7 +119,7 @@ static void ranks(void)
         { "abcde", "abc%*n", 0, 0 },                  /* suppressed: no store */
     };
     unsigned int i, j;
-    for (i = 0; i < N(t); i++) {
+    for (i = 0; i < COUNT(t); i++) {
         unsigned char b[12];
         unsigned long long got = 0;
         int ok = 1;
@@ -201,7 +200,7 @@ static void text(void)
         { "b", "%*[a]", 0, 0, 0, 0, 0 },
     };
     unsigned int i, j;
-    for (i = 0; i < N(t); i++) {
+    for (i = 0; i < COUNT(t); i++) {
         unsigned char b1[16], b2[16];
         int ok1 = 1, ok2 = 1;
         memset(b1, GUARD, sizeof b1);

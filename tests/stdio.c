@@ -13,7 +13,6 @@
 #include <unistd.h>
 #include "check.h"
 
-#define HANDLE(fd) ((FILE *)(unsigned long)((fd) + 1))
 
 static int same_bytes(const char *a, const char *b, int n)
 {

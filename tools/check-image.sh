@@ -6,7 +6,7 @@ image=$1 exports=$2 calls=$3
 status=0
 fail() { echo "check-image: $*" >&2; status=1; }
 
-names=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$exports")
+names=$(sh "$(dirname "$0")/exports.sh" "$exports" "$calls")
 
 # Nothing left unresolved: the image is complete on its own.
 undef=$(nm -u "$image")
@@ -46,7 +46,7 @@ for fn in memcpy memmove memset memcmp; do
     fi
 done
 
-# Every kernel call number matches the kernel's own list, and every call is exported.
+# Every kernel call number matches the kernel's own list.
 unistd=$(echo '#include <asm/unistd_32.h>' | gcc -m32 -E -dM - 2>/dev/null)
 net=$(echo '#include <linux/net.h>' | gcc -m32 -E -dM - 2>/dev/null)
 [ -n "$unistd" ] || fail "cannot read the kernel's call numbers (asm/unistd_32.h)"
@@ -62,7 +62,6 @@ grep -E '^(CALL|WRAPPED|SOCKET)\(' "$calls" | while IFS= read -r line; do
     else
         printf '%s\n' "$unistd" | grep -Eq "^#define __NR_$kname $nr\$" || echo "$name: call $nr is not __NR_$kname"
     fi
-    printf '%s\n' $names | grep -qx -- "$name" || echo "$name: not in the export list"
 done > /tmp/tern-calls-$$
 if [ -s /tmp/tern-calls-$$ ]; then
     while IFS= read -r l; do fail "$l"; done < /tmp/tern-calls-$$

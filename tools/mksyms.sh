@@ -1,9 +1,10 @@
 #!/bin/sh
-# mksyms.sh IMAGE LIST OUT: the symbol-only file client links read with
-# --just-symbols: the image's symbols, stripped to the names of the export list.
+# mksyms.sh IMAGE OUT LIST...: the symbol-only file client links read with
+# --just-symbols: the image's symbols, stripped to the exported names.
 set -eu
-image=$1 list=$2 out=$3
+image=$1 out=$2
+shift 2
 names=$(mktemp)
 trap 'rm -f "$names"' EXIT
-sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$list" > "$names"
+sh "$(dirname "$0")/exports.sh" "$@" > "$names"
 objcopy --extract-symbol --strip-all --keep-symbols="$names" "$image" "$out"

@@ -13,6 +13,18 @@ struct fake_call {
 
 #define FAKE_LOG 64
 
+/* The kernel's call numbers, from the library's own list: nr_read,
+   nr_raw_mmap2, ...; a socket call is nr_socketcall with sock_bind, ... */
+enum fake_nr {
+#define CALL(name, nr) nr_##name = nr,
+#define WRAPPED(name, nr) nr_##name = nr,
+#define SOCKET(name, nr) sock_##name = nr,
+#include "../../syscalls/calls.def"
+#undef CALL
+#undef SOCKET
+    nr_socketcall = 102
+};
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -42,7 +42,7 @@ extern "C" [[gnu::used]] int fake_kernel(unsigned long *regs)
         c.nr = regs[0];
         for (int i = 0; i < 6; i++)
             c.arg[i] = regs[i + 1];
-        if (regs[0] == 102) {
+        if (regs[0] == nr_socketcall) {
             const unsigned long *array = reinterpret_cast<const unsigned long *>(regs[2]);
             for (int i = 0; i < 6; i++)
                 c.sock[i] = array[i];
