@@ -12,6 +12,12 @@ extern "C" int vasprintf(char **result, const char *format, va_list ap)
     va_copy(measure, ap);
     int n = vsnprintf(nullptr, 0, format, measure);
     va_end(measure);
+    // A text longer than INT_MAX cannot be returned: nothing is allocated
+    // (the measure left EOVERFLOW).
+    if (n < 0) {
+        *result = nullptr;
+        return -1;
+    }
     char *p = static_cast<char *>(malloc(static_cast<size_t>(n) + 1));
     *result = p;
     if (p == nullptr)

@@ -156,6 +156,24 @@ static __attribute__((__unused__)) int check_in_child(const char *name, void (*f
     return check_int(name, status, 0, __LINE__);
 }
 
+/* A buffer of n bytes against an inaccessible page: its last byte just
+   before the page (after = 1) or its first byte just after it (after = 0),
+   so that any access past that edge ends the test with SIGSEGV. The pages
+   of the previous call are given back. */
+static __attribute__((__unused__)) char *check_guarded(unsigned long n, int after)
+{
+    static char *region;
+    static unsigned long region_size;
+    unsigned long page = 4096, span = (n + page - 1) / page * page;
+    if (region)
+        munmap(region, region_size);
+    region_size = span + 2 * page;
+    region = (char *)mmap(0, region_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    mprotect(region, page, PROT_NONE);
+    mprotect(region + page + span, page, PROT_NONE);
+    return after ? region + page + span - n : region + page;
+}
+
 /* Prints the summary line; main returns its result. */
 static __attribute__((__unused__)) int check_done(const char *program)
 {

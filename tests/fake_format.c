@@ -44,6 +44,12 @@ int main(void)
     CHECK_INT("vasprintf when memory is refused", listed(&p, "%s", "abc"), -1);
     CHECK("vasprintf stores null", p == 0);
 
+    /* a text past INT_MAX: nothing is asked for */
+    fake_reset();
+    p = buf;
+    CHECK_INT("asprintf of INT_MAX + 1", asprintf(&p, "%2147483647d%d", 1, 2), -1);
+    CHECK("asprintf of INT_MAX + 1: null, no mapping", p == 0 && fake_count == 0);
+
     fake_reset();
     CHECK_INT("asprintf once memory is there", asprintf(&p, "v=%d", 5), 3);
     CHECK_STR("asprintf once memory is there", p, "v=5");

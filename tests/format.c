@@ -1,11 +1,13 @@
 /* The formatter and its buffer front ends: storing and counting, integers,
    pointers, text, width and precision, malformed specifications, size ranks,
    %n, 64-bit values, and asprintf's exact allocation. */
+#include <errno.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/mman.h>
+#include <unistd.h>
 #include "check.h"
 
 #define GUARD 0x5a
@@ -418,6 +420,64 @@ static void front_ends(void)
     free(q);
 }
 
+/* A length past INT_MAX cannot be returned: -1 with EOVERFLOW, the buffer
+   as the storing rule leaves it, nothing allocated. Each conversion costs
+   what it stores, however wide or precise (an alarm ends a run that
+   computes every place). */
+static void past_int_max(void)
+{
+    char *p = (char *)1;
+    alarm(60);
+    errno = 0;
+    guard();
+    CHECK_INT("two widths of INT_MAX", snprintf(buf, 16, "%2147483647d%2147483647dXYZ", 1, 2), -1);
+    CHECK_INT("two widths of INT_MAX: EOVERFLOW", errno, EOVERFLOW);
+    CHECK("the buffer holds the first 15 and a NUL",
+          memcmp(buf, "               ", 16) == 0 && untouched(16));
+    CHECK_INT("exactly INT_MAX is a length", snprintf(buf, 10, "%2147483647d", 1), 2147483647);
+    CHECK_STR("and its first nine are stored", buf, "         ");
+    errno = 0;
+    CHECK_INT("one more is not", snprintf(buf, 10, "x%2147483647d", 1), -1);
+    CHECK("one more: EOVERFLOW, the buffer cut", errno == EOVERFLOW && memcmp(buf, "x        ", 10) == 0);
+    CHECK_INT("precision INT_MAX", snprintf(buf, 10, "%.2147483647d", 7), 2147483647);
+    CHECK_STR("precision INT_MAX: zeros", buf, "000000000");
+    CHECK_INT("a grouped precision of 10^9", snprintf(buf, 10, "%'.1000000000x", 7), 1249999999);
+    CHECK_STR("the leftmost group", buf, "0000_0000");
+    CHECK_INT("a grouped precision past INT_MAX", snprintf(buf, 10, "%'.2147483647d", 7), -1);
+    CHECK_INT("a 64-bit value with a large precision", snprintf(buf, 10, "%.999999999llu", 18446744073709551615ULL), 999999999);
+    errno = 0;
+    CHECK_INT("asprintf of too much", asprintf(&p, "%2147483647d%2147483647dXY", 1, 2), -1);
+    CHECK("asprintf of too much: null, EOVERFLOW", p == 0 && errno == EOVERFLOW);
+    p = (char *)1;
+    CHECK_INT("asprintf of INT_MAX + 1", asprintf(&p, "%2147483647d%d", 1, 2), -1);
+    CHECK("asprintf of INT_MAX + 1: null", p == 0);
+    alarm(0);
+}
+
+/* The buffer's last byte and the format's terminator against an
+   inaccessible page: no size near the output's length and no specification
+   cut off by the end reaches past them. */
+static void guarded(void)
+{
+    static const char *const formats[] = { "abc%", "%d%", "x%5.", "%'ll", "%s%%%c" };
+    char whole[128], *out, *format;
+    unsigned int which, size, i;
+    for (which = 0; which < 4; which++) {
+        int n = cut(which, whole, sizeof whole);
+        for (size = 0; size <= (unsigned int)n + 1; size++) {
+            out = check_guarded(size, 1);
+            if (cut(which, out, size) != n || (size && (memcmp(out, whole, size - 1) != 0 || out[size - 1] != 0)))
+                break;
+        }
+        CHECK_INT("every size up to the whole output, against the page", size, n + 2);
+    }
+    for (i = 0; i < COUNT(formats); i++) {
+        format = check_guarded(strlen(formats[i]) + 1, 1);
+        strcpy(format, formats[i]);
+        CHECK(formats[i], snprintf(buf, sizeof buf, format, "s", 'c') >= 0);
+    }
+}
+
 int main(void)
 {
     storing();
@@ -427,5 +487,7 @@ int main(void)
     text();
     counts();
     front_ends();
+    past_int_max();
+    guarded();
     return check_done("format");
 }
