@@ -22,11 +22,12 @@ struct LongMatch {
 
 // The option called name (length bytes): its exact name, or else the one
 // name it begins. Several names it begins are ambiguous unless they all act
-// alike (same argument rule, flag and value), when the first counts.
+// alike (same argument rule, flag and value), when the first counts. A null
+// table has no names.
 LongMatch find_long(const struct option *options, const char *name, u32 length)
 {
     LongMatch m = {nullptr, -1, false};
-    for (int i = 0; length != 0 && options[i].name != nullptr; i++) {
+    for (int i = 0; length != 0 && options != nullptr && options[i].name != nullptr; i++) {
         const struct option &o = options[i];
         if (strncmp(o.name, name, length) != 0)
             continue;

@@ -168,6 +168,14 @@ static void long_details(void)
         CHECK_INT("a value is the result", getopt_long(3, argv, "", longs, 0), 'v');
     }
     {
+        char *argv[] = { "p", "--all", "-a", 0 };
+        optind = 1;
+        optopt = UNTOUCHED;
+        CHECK_INT("no table: every name unknown", getopt_long(3, argv, "a", 0, 0), '?');
+        CHECK_INT("optopt 0", optopt, 0);
+        CHECK_INT("letters still work", getopt_long(3, argv, "a", 0, 0), 'a');
+    }
+    {
         /* a cluster begun by getopt goes on in getopt_long and back */
         char *argv[] = { "p", "-abc", "--all", 0 };
         optind = 1;

@@ -109,6 +109,7 @@ static void from_elsewhere(void)
     CHECK_INT("errno untouched", errno, saved);
     wait4(child, 0, 0, 0);
     bsd_signal(SIGALRM, SIG_DFL);
+    alarm(60);  /* the timer above replaced the guard */
     sigprocmask(SIG_UNBLOCK, &both, 0);
 }
 
