@@ -84,7 +84,8 @@ int long_option(int argc, char *const argv[], const char *optstring, const struc
         optopt = 0;
         return '?';
     }
-    return take_long(argv, option_letters(optstring), *m.found, m.index, equals != nullptr ? equals + 1 : nullptr, longindex);
+    const char *value = equals != nullptr ? equals + 1 : nullptr;
+    return take_long(argv, option_letters(optstring), *m.found, m.index, value, longindex);
 }
 
 int getopt_long_any(int argc, char *const argv[], const char *optstring, const struct option *options,

@@ -113,7 +113,8 @@ static void access_and_owner(void)
     CHECK_INT("AT_SYMLINK_NOFOLLOW on a file", fchmodat(dfd, "f", 0640, AT_SYMLINK_NOFOLLOW), 0);
     CHECK_INT("changes it", mode_of("f", 0), S_IFREG | 0640);
     errno = 0;
-    CHECK("AT_SYMLINK_NOFOLLOW on a missing name", fchmodat(dfd, "missing", 0640, AT_SYMLINK_NOFOLLOW) == -1 && errno == ENOENT);
+    CHECK("AT_SYMLINK_NOFOLLOW on a missing name",
+          fchmodat(dfd, "missing", 0640, AT_SYMLINK_NOFOLLOW) == -1 && errno == ENOENT);
     errno = 0;
     CHECK("an unknown flag", fchmodat(dfd, "f", 0600, AT_REMOVEDIR) == -1 && errno == EINVAL);
     CHECK_INT("left as it was", mode_of("f", 0), S_IFREG | 0640);
