@@ -1,5 +1,7 @@
 // getopt: POSIX single-character options, clustered after one '-'. It never
 // prints and never reorders argv; "--" and the first non-option end the scan.
+// A leading '+' in the option string, which elsewhere asks for exactly that,
+// is accepted and skipped.
 #include <string.h>
 #include <unistd.h>
 #include "env/internal.h"
@@ -8,18 +10,24 @@ extern "C" {
 constinit int optind = 1;
 constinit char *optarg = nullptr;
 constinit int optopt = 0;
+// Nothing is ever printed, so this only keeps what a program stores.
+constinit int opterr = 1;
 }
 
 namespace rt {
-namespace {
-// The next option character inside the element at optind.
 constinit const char *opt_cursor = nullptr;
+
+bool opt_inside(const char *arg)
+{
+    auto at = reinterpret_cast<u32>(opt_cursor), start = reinterpret_cast<u32>(arg);
+    return at > start && at < start + strlen(arg);
 }
 }
 
 extern "C" int getopt(int, char *const argv[], const char *optstring)
 {
     using rt::opt_cursor;
+    optstring = rt::option_letters(optstring);
     const char *arg = argv[optind];
     if (arg == nullptr || arg[0] != '-' || arg[1] == 0)
         return -1;
@@ -29,8 +37,7 @@ extern "C" int getopt(int, char *const argv[], const char *optstring)
     }
     // A cursor left in another element, or at the end of this one, starts
     // this element afresh: so does setting optind back to rescan.
-    auto at = reinterpret_cast<rt::u32>(opt_cursor), start = reinterpret_cast<rt::u32>(arg);
-    if (at <= start || at >= start + strlen(arg))
+    if (!rt::opt_inside(arg))
         opt_cursor = arg + 1;
 
     int c = static_cast<unsigned char>(*opt_cursor++);

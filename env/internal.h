@@ -13,6 +13,14 @@ extern u32 env_capacity;
 int env_put(char *entry, u32 match_len, int overwrite);
 // A name that can be set or removed: not null, not empty, no '='.
 bool env_name_valid(const char *name);
+
+// Option parsing, shared by getopt and the long forms. opt_cursor is the
+// next option character of a cluster getopt has begun; opt_inside says
+// whether it lies inside arg, so that the cluster goes on.
+extern const char *opt_cursor;
+bool opt_inside(const char *arg);
+// The option string without a leading '+'.
+inline const char *option_letters(const char *optstring) { return optstring + (*optstring == '+'); }
 }
 
 #endif

@@ -44,7 +44,12 @@
 #define F_WRLCK 1
 #define F_UNLCK 2
 
+/* the *at calls: a directory descriptor, or the working directory */
 #define AT_FDCWD (-100)
+#define AT_SYMLINK_NOFOLLOW 0x100
+#define AT_REMOVEDIR 0x200
+#define AT_EACCESS 0x200
+#define AT_SYMLINK_FOLLOW 0x400
 
 /* the 64-bit lock record the kernel's fcntl takes on this target */
 struct flock {
@@ -57,6 +62,7 @@ struct flock {
 
 __TERN_BEGIN
 int open(const char *, int, ...);
+int openat(int, const char *, int, ...);
 int fcntl(int, int, ...);
 __TERN_END
 #endif

@@ -3,6 +3,7 @@
 #define _SIGNAL_H
 #include <bits/abi.h>
 #include <bits/cdecl.h>
+#include <bits/time.h>
 
 #define SIGHUP 1
 #define SIGINT 2
@@ -124,11 +125,28 @@ struct sigaction {
 #define sa_handler __sa_first.__handler
 #define sa_sigaction __sa_first.__sigaction
 
+/* An alternate stack for handlers installed with SA_ONSTACK. */
+typedef struct {
+    void *ss_sp;
+    int ss_flags;
+    size_t ss_size;
+} stack_t;
+#define SS_ONSTACK 1
+#define SS_DISABLE 2
+#define MINSIGSTKSZ 2048
+#define SIGSTKSZ 8192
+
 __TERN_BEGIN
 int kill(pid_t, int);
 int sigprocmask(int, const sigset_t *__restrict, sigset_t *__restrict);
 int sigpending(sigset_t *);
 int sigsuspend(const sigset_t *);
+int sigaltstack(const stack_t *__restrict, stack_t *__restrict);
+
+/* Waiting for a signal of a set: the wait takes it from the pending ones. */
+int sigtimedwait(const sigset_t *__restrict, siginfo_t *__restrict, const struct timespec *__restrict);
+int sigwaitinfo(const sigset_t *__restrict, siginfo_t *__restrict);
+int sigwait(const sigset_t *__restrict, int *__restrict);
 
 /* signal operations */
 int sigemptyset(sigset_t *);
@@ -137,6 +155,7 @@ int sigaction(int, const struct sigaction *, struct sigaction *);
 sighandler_t bsd_signal(int, sighandler_t);
 sighandler_t sysv_signal(int, sighandler_t);
 int raise(int);
+void psignal(int, const char *);
 
 /* Descriptions of the signals 0..31; null where a number has none. */
 extern const char *const signal_names[32];

@@ -13,6 +13,7 @@ typedef __builtin_va_list va_list;
 
 __TERN_BEGIN
 int rename(const char *, const char *);
+int renameat(int, const char *, int, const char *);
 
 /* formatting into buffers */
 int vsnprintf(char *__restrict, size_t, const char *__restrict, __builtin_va_list);

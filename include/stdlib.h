@@ -52,8 +52,12 @@ long jrand48(unsigned short [3]);
 void srand48(long);
 unsigned short *seed48(unsigned short [3]);
 
-/* sorting */
+/* sorting and searching */
 void qsort(void *, size_t, size_t, int (*)(const void *, const void *));
+void *bsearch(const void *, const void *, size_t, size_t, int (*)(const void *, const void *));
+
+/* paths */
+char *realpath(const char *__restrict, char *__restrict);
 
 /* pseudo-terminals */
 int getpt(void);

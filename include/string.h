@@ -40,6 +40,7 @@ char *strtok(char *__restrict, const char *__restrict);
 
 /* error messages */
 char *strerror(int);
+char *strsignal(int);
 
 __TERN_END
 #endif

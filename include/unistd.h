@@ -44,6 +44,12 @@ int symlink(const char *, const char *);
 ssize_t readlink(const char *__restrict, char *__restrict, size_t);
 int unlink(const char *);
 int rmdir(const char *);
+int faccessat(int, const char *, int, int);
+int fchownat(int, const char *, uid_t, gid_t, int);
+int linkat(int, const char *, int, const char *, int);
+int symlinkat(const char *, int, const char *);
+ssize_t readlinkat(int, const char *__restrict, char *__restrict, size_t);
+int unlinkat(int, const char *, int);
 void sync(void);
 
 /* processes */
@@ -107,6 +113,7 @@ int daemon(int, int);
 extern int optind;
 extern char *optarg;
 extern int optopt;
+extern int opterr;
 int getopt(int, char *const [], const char *);
 
 __TERN_END

@@ -7,6 +7,7 @@
 extern "C" int closedir(DIR *dir)
 {
     int r = close(dir->fd);
+    free(dir->marks);
     free(dir);
     return r;
 }

@@ -5,9 +5,24 @@
 #include <stdlib.h>
 #include "misc/internal.h"
 
-extern "C" DIR *opendir(const char *name)
+namespace rt {
+DIR *dir_new(int fd)
 {
     auto *dir = static_cast<DIR *>(malloc(sizeof(DIR)));
+    if (dir == nullptr)
+        return nullptr;
+    dir->fd = fd;
+    dir->left = 0;
+    dir->marks = nullptr;
+    dir->mark_count = 0;
+    return dir;
+}
+}
+
+extern "C" DIR *opendir(const char *name)
+{
+    // The block first: when it cannot be had, no descriptor needs closing.
+    DIR *dir = rt::dir_new(-1);
     if (dir == nullptr)
         return nullptr;
     dir->fd = open(name, O_RDONLY | O_DIRECTORY);
@@ -15,6 +30,5 @@ extern "C" DIR *opendir(const char *name)
         free(dir);   // errno stays the open's: free makes no kernel call
         return nullptr;
     }
-    dir->left = 0;
     return dir;
 }

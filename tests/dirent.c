@@ -1,6 +1,7 @@
 /* Directory streams: the end of a directory and after it, every entry once
    over many refills of the handle's buffer, records handed out in place,
-   and what a failed opendir or closedir leaves behind. */
+   and what a failed opendir or closedir leaves behind; handles on a
+   descriptor of the caller's, and positions taken and gone back to. */
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -154,6 +155,108 @@ static void failures(void)
     CHECK("the handle was freed anyway", malloc(100) == p);
 }
 
+static void on_descriptor(void)
+{
+    DIR *d;
+    struct dirent *e;
+    int fd = open(empty, O_RDONLY | O_DIRECTORY), file = open(plain, O_RDONLY), n = 0;
+    errno = 0;
+    CHECK("fdopendir of a file", fdopendir(file) == 0);
+    CHECK_INT("ENOTDIR", errno, ENOTDIR);
+    CHECK_INT("the descriptor stays open", fcntl(file, F_GETFD), 0);
+    close(file);
+    errno = 0;
+    CHECK("fdopendir of a closed descriptor", fdopendir(file) == 0);
+    CHECK_INT("EBADF", errno, EBADF);
+
+    d = fdopendir(fd);
+    CHECK("fdopendir", d != 0);
+    CHECK_INT("dirfd: the descriptor given", dirfd(d), fd);
+    while ((e = readdir(d)) != 0)
+        n += is_dot(e->d_name) || is_dotdot(e->d_name);
+    CHECK_INT("reads the directory", n, 2);
+    CHECK_INT("closedir", closedir(d), 0);
+    errno = 0;
+    CHECK("closes the descriptor", fcntl(fd, F_GETFD) == -1 && errno == EBADF);
+
+    d = opendir(empty);
+    fd = dirfd(d);
+    CHECK("dirfd of opendir's handle", fd >= 0 && fcntl(fd, F_GETFD) >= 0);
+    closedir(d);
+}
+
+#define PLACES 120
+
+/* pos/pNNNqqq...q: 54 bytes, so that the entries take several refills */
+static char *pos_name(char *buf, int i)
+{
+    memcpy(buf, "dirent.tmp/pos/p", 16);
+    buf[16] = (char)('0' + i / 100);
+    buf[17] = (char)('0' + i / 10 % 10);
+    buf[18] = (char)('0' + i % 10);
+    memset(buf + 19, 'q', 50);
+    buf[69] = 0;
+    return buf;
+}
+
+/* telldir before every readdir, then back to each place in turn: the same
+   entry comes again, and telldir there says the same place. */
+static void positions(void)
+{
+    static long place[PLACES + 1];
+    static char names[PLACES + 1][64];
+    char name[80];
+    struct dirent *e;
+    long end;
+    int i, n = 0, same = 1, same_place = 1, fresh;
+    DIR *d;
+    mkdir("dirent.tmp/pos", 0700);
+    for (i = 0; i < PLACES - 2; i++) {
+        close(open(pos_name(name, i), O_WRONLY | O_CREAT, 0600));
+    }
+    d = opendir("dirent.tmp/pos");
+    CHECK_INT("telldir before any readdir", telldir(d), 0);
+    for (;;) {
+        place[n] = telldir(d);
+        if ((e = readdir(d)) == 0)
+            break;
+        if (n < PLACES)
+            memcpy(names[n], e->d_name, strlen(e->d_name) + 1);
+        n++;
+    }
+    CHECK_INT("every entry", n, PLACES);
+    CHECK("no place is -1", place[0] != -1 && place[PLACES / 2] != -1 && place[PLACES] != -1);
+    end = place[PLACES];
+    for (i = PLACES - 1; i >= 0; i -= 7) {
+        seekdir(d, place[i]);
+        same_place &= telldir(d) == place[i];
+        e = readdir(d);
+        same &= e != 0 && check_same(e->d_name, names[i]);
+        e = readdir(d);
+        same &= i + 1 == PLACES ? e == 0 : e != 0 && check_same(e->d_name, names[i + 1]);
+    }
+    CHECK("seekdir: each place gives its entry and then the next", same);
+    CHECK("telldir right after seekdir gives the place", same_place);
+    seekdir(d, end);
+    CHECK("the place after the last entry: the end", readdir(d) == 0);
+    CHECK_INT("and telldir there says so", telldir(d), end);
+
+    rewinddir(d);
+    e = readdir(d);
+    CHECK("rewinddir: the first entry again", e != 0 && check_same(e->d_name, names[0]));
+    close(open("dirent.tmp/pos/new", O_WRONLY | O_CREAT, 0600));
+    rewinddir(d);
+    for (fresh = 0; (e = readdir(d)) != 0;)
+        fresh |= check_same(e->d_name, "new");
+    CHECK("and a later entry is seen", fresh);
+    closedir(d);
+    unlink("dirent.tmp/pos/new");
+    for (i = 0; i < PLACES - 2; i++) {
+        unlink(pos_name(name, i));
+    }
+    rmdir("dirent.tmp/pos");
+}
+
 int main(void)
 {
     mkdir(top, 0700);
@@ -162,6 +265,8 @@ int main(void)
     empty_directory();
     many_entries();
     check_in_child("failures", failures);
+    on_descriptor();
+    positions();
     unlink(plain);
     rmdir(empty);
     rmdir(top);

@@ -3,6 +3,7 @@
 #define _SYS_STAT_H
 #include <bits/abi.h>
 #include <bits/cdecl.h>
+#include <bits/time.h>
 
 struct stat {
     dev_t st_dev;
@@ -57,6 +58,10 @@ struct stat {
 #define S_ISFIFO(m) (((m) & S_IFMT) == S_IFIFO)
 #define S_ISSOCK(m) (((m) & S_IFMT) == S_IFSOCK)
 
+/* utimensat and futimens: a tv_nsec that sets the time to now, or keeps it */
+#define UTIME_NOW ((1L << 30) - 1)
+#define UTIME_OMIT ((1L << 30) - 2)
+
 __TERN_BEGIN
 int stat(const char *__restrict, struct stat *__restrict);
 int lstat(const char *__restrict, struct stat *__restrict);
@@ -66,5 +71,11 @@ int fchmod(int, mode_t);
 int mkdir(const char *, mode_t);
 int mknod(const char *, mode_t, dev_t);
 mode_t umask(mode_t);
+int fstatat(int, const char *__restrict, struct stat *__restrict, int);
+int fchmodat(int, const char *, mode_t, int);
+int mkdirat(int, const char *, mode_t);
+int mknodat(int, const char *, mode_t, dev_t);
+int utimensat(int, const char *, const struct timespec [2], int);
+int futimens(int, const struct timespec [2]);
 __TERN_END
 #endif
