@@ -21,5 +21,5 @@ extern "C" int fchmodat(int dirfd, const char *path, mode_t mode, int flags)
             return -1;
         }
     }
-    return syscall_entry(306, dirfd, path, mode);
+    return syscall_entry(rt::nr_fchmodat, dirfd, path, mode);
 }

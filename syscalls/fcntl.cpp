@@ -9,5 +9,5 @@ extern "C" int fcntl(int fd, int cmd, ...)
     va_start(ap, cmd);
     unsigned long arg = va_arg(ap, unsigned long);
     va_end(ap);
-    return syscall_entry(221, fd, cmd, arg);
+    return syscall_entry(rt::nr_fcntl, fd, cmd, arg);
 }

@@ -8,4 +8,17 @@
 extern "C" int syscall_entry(int nr, ...);
 extern "C" int socketcall_entry(int number, const unsigned long *args);
 
+namespace rt {
+// The call numbers of the functions written in C++ (the WRAPPED lines of the
+// list): nr_open, nr_fcntl, ...
+enum : int {
+#define CALL(name, nr)
+#define SOCKET(name, nr)
+#define WRAPPED(name, nr) nr_##name = nr,
+#include "syscalls/calls.def"
+#undef CALL
+#undef SOCKET
+};
+}
+
 #endif

@@ -10,5 +10,5 @@ extern "C" int open(const char *path, int flags, ...)
     va_start(ap, flags);
     unsigned mode = va_arg(ap, unsigned);
     va_end(ap);
-    return syscall_entry(5, path, flags | O_LARGEFILE, mode);
+    return syscall_entry(rt::nr_open, path, flags | O_LARGEFILE, mode);
 }

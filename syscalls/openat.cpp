@@ -10,5 +10,5 @@ extern "C" int openat(int dirfd, const char *path, int flags, ...)
     va_start(ap, flags);
     unsigned mode = va_arg(ap, unsigned);
     va_end(ap);
-    return syscall_entry(295, dirfd, path, flags | O_LARGEFILE, mode);
+    return syscall_entry(rt::nr_openat, dirfd, path, flags | O_LARGEFILE, mode);
 }

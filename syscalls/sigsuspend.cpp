@@ -6,5 +6,5 @@
 
 extern "C" int sigsuspend(const sigset_t *set)
 {
-    return syscall_entry(72, set, 0, *set);
+    return syscall_entry(rt::nr_sigsuspend, set, 0, *set);
 }

@@ -9,7 +9,7 @@ static_assert(sizeof(struct timespec) == 8, "the 32-bit time record of the old c
 extern "C" int sigtimedwait(const sigset_t *set, siginfo_t *info, const struct timespec *timeout)
 {
     const unsigned long wide[2] = {*set, 0};
-    return syscall_entry(177, wide, info, timeout, sizeof wide);
+    return syscall_entry(rt::nr_sigtimedwait, wide, info, timeout, sizeof wide);
 }
 
 extern "C" int sigwaitinfo(const sigset_t *set, siginfo_t *info)
