@@ -4,6 +4,11 @@
 #include "internal/base.h"
 
 namespace rt {
+// The lower-case letters that are size modifiers in a format rather than
+// conversions, for the formatter and the scanner alike.
+constexpr u32 modifier_letters = 1u << ('h' - 'a') | 1u << ('j' - 'a') | 1u << ('l' - 'a') |
+                                 1u << ('q' - 'a') | 1u << ('t' - 'a') | 1u << ('z' - 'a');
+
 // A character bound that no text reaches.
 constexpr u32 unbounded = 0xffffffffu;
 

@@ -1,5 +1,7 @@
-// vsscanf: the one scanner. A state machine over the format that reads its
-// integers with the conversion core; no allocation, no state between calls.
+// vsscanf: the one scanner. The loop matches white space and literal bytes
+// of the format, parses each directive and hands it to the function of its
+// kind: integers (through the conversion core), characters, strings, sets.
+// No allocation, no state between calls.
 #include <stdarg.h>
 #include <stdio.h>
 #include "conv/internal.h"
@@ -7,21 +9,64 @@
 
 namespace rt {
 namespace {
-enum class State { normal, flags, width, modifiers, set_start, set, set_range };
-enum class Stop { none, input_ended, mismatch };
+[[gnu::always_inline]] inline bool is_space(u32 c) { return (char_class(static_cast<u8>(c)) & class_space) != 0; }
 
-inline const u8 *skip_space(const u8 *p)
+// The text being scanned and how far it has been consumed. Its terminator
+// is the end of the input: it has no class bit and matches no literal.
+struct Input {
+    const u8 *p;
+    const u8 *start;
+
+    [[gnu::always_inline]] void skip_space()
+    {
+        while (is_space(*p))
+            p++;
+    }
+    u32 consumed() const { return static_cast<u32>(p - start); }
+};
+
+// Where a directive leaves the scan.
+enum class Step { next, counted, input_ended, mismatch, format_ended };
+
+struct Directive {
+    bool suppress;
+    bool width_given;
+    u32 width;       // unbounded when not given
+    int rank;        // -2 char ... 2 64-bit, clamped
+    u32 conversion;
+};
+
+// "*", the width and the size modifiers after a '%'; returns the format
+// just past the conversion byte. A '*' counts only before the width.
+[[gnu::always_inline]] inline const u8 *parse_directive(const u8 *f, Directive &d)
 {
-    while ((char_class(*p) & class_space) != 0)    // the terminator has no class bit
-        p++;
-    return p;
+    u32 c = *f++;
+    d = {false, false, unbounded, 0, c};
+    // Most directives are a bare conversion letter.
+    if (c - 'a' < 26 && ((modifier_letters >> (c - 'a')) & 1) == 0)
+        return f;
+    for (; c == '*'; c = *f++)
+        d.suppress = true;
+    if (c - '0' < 10) {
+        d.width_given = true;
+        d.width = 0;
+        for (; c - '0' < 10; c = *f++)
+            d.width = d.width * 10 + (c - '0');
+    }
+    for (;; c = *f++) {
+        if (c == 'h') d.rank--;
+        else if (c == 'l') d.rank++;
+        else if (c == 'j' || c == 'L' || c == 'q') d.rank = 2;
+        else if (c == 'z' || c == 't') d.rank = 1;
+        else break;
+    }
+    d.rank = d.rank < -2 ? -2 : d.rank > 2 ? 2 : d.rank;
+    d.conversion = c;
+    return f;
 }
 
-inline void bitmap_set(u32 *set, u32 c) { set[c >> 5] |= 1u << (c & 31); }
-inline bool bitmap_has(const u32 *set, u32 c) { return (set[c >> 5] >> (c & 31)) & 1; }
-
 // Stores an integer through p by size rank: char, short, int, long, 64 bits.
-void store(void *p, int rank, u64 v)
+[[gnu::always_inline]] inline void store(void *p, int rank, u64 v)
 {
     switch (rank) {
     case -2: *static_cast<u8 *>(p) = static_cast<u8>(v); break;
@@ -30,217 +75,169 @@ void store(void *p, int rank, u64 v)
     default: *static_cast<u32 *>(p) = static_cast<u32>(v); break;
     }
 }
+
+// An integer: white space, then sign, prefix and digits together bounded by
+// the width, read by the conversion core. A lone sign or prefix is 0.
+[[gnu::always_inline]] inline Step scan_integer(Input &in, const Directive &d, u32 base, va_list &ap)
+{
+    in.skip_space();
+    if (*in.p == 0)
+        return Step::input_ended;
+    char *end;
+    u64 v = strtoumax_n(reinterpret_cast<const char *>(in.p), &end, static_cast<int>(base), d.width);
+    if (reinterpret_cast<const u8 *>(end) == in.p)
+        return Step::mismatch;
+    in.p = reinterpret_cast<const u8 *>(end);
+    if (!d.suppress)
+        store(va_arg(ap, void *), d.rank, v);
+    return Step::counted;
+}
+
+// %c: exactly the width's bytes (one without a width), no terminator.
+Step scan_chars(Input &in, const Directive &d, va_list &ap)
+{
+    u8 *dst = d.suppress ? nullptr : va_arg(ap, u8 *);
+    for (u32 n = d.width_given ? d.width : 1; n != 0; n--, in.p++) {
+        if (*in.p == 0)
+            return Step::input_ended;
+        if (dst != nullptr)
+            *dst++ = *in.p;
+    }
+    return Step::counted;
+}
+
+// The bytes of a string or set field: while the width lasts and `member`
+// accepts them, then a terminator. Returns whether any byte was taken.
+template <typename Member> [[gnu::always_inline]] inline bool take_field(Input &in, const Directive &d, u8 *dst, Member member)
+{
+    const u8 *from = in.p;
+    for (u32 n = d.width; n != 0 && *in.p != 0 && member(*in.p); n--, in.p++) {
+        if (dst != nullptr)
+            *dst++ = *in.p;
+    }
+    if (in.p == from)
+        return false;
+    if (dst != nullptr)
+        *dst = 0;
+    return true;
+}
+
+// %s: white space, then the bytes up to the next white space.
+Step scan_string(Input &in, const Directive &d, va_list &ap)
+{
+    u8 *dst = d.suppress ? nullptr : va_arg(ap, u8 *);
+    in.skip_space();
+    return take_field(in, d, dst, [](u32 c) { return !is_space(c); }) ? Step::counted : Step::input_ended;
+}
+
+// A set of bytes as 256 bits, eight 32-bit words.
+struct ByteSet {
+    u32 word[8];
+    bool negated;
+    void add(u32 c) { word[c >> 5] |= 1u << (c & 31); }
+    bool has(u32 c) const { return ((word[c >> 5] >> (c & 31)) & 1) != negated; }
+};
+
+// The members of a "[" set from the format, up to its closing ']'; returns
+// the format past it, or null when the format ends first. A '^' first
+// negates; ']' (after '^' too) and '-' first are members; "a-z" is a range
+// and a '-' just before the ']' a member.
+const u8 *parse_set(const u8 *f, ByteSet &set)
+{
+    set = {};
+    if (*f == '^') {
+        set.negated = true;
+        f++;
+    }
+    if (*f == 0)
+        return nullptr;
+    set.add(*f++);
+    for (u32 c; (c = *f++) != ']';) {
+        if (c == 0)
+            return nullptr;
+        if (c == '-' && *f != ']' && *f != 0) {
+            for (u32 b = f[-2], e = *f++; b <= e; b++)
+                set.add(b);
+        } else {
+            set.add(c);
+        }
+    }
+    return f;
+}
+
+// %[: the bytes in the set (or not in a negated one).
+Step scan_set(Input &in, const Directive &d, const u8 *&f, va_list &ap)
+{
+    ByteSet set;
+    u8 *dst = d.suppress ? nullptr : va_arg(ap, u8 *);
+    f = parse_set(f, set);
+    if (f == nullptr)
+        return Step::format_ended;
+    if (take_field(in, d, dst, [&set](u32 c) { return set.has(c); }))
+        return Step::counted;
+    return *in.p == 0 ? Step::input_ended : Step::mismatch;
+}
+
+// One directive, from its conversion byte on.
+[[gnu::always_inline]] inline Step convert(Input &in, const Directive &d, const u8 *&f, va_list &ap)
+{
+    switch (d.conversion) {
+    case 'd': case 'u': return scan_integer(in, d, 10, ap);
+    case 'i': return scan_integer(in, d, 0, ap);
+    case 'o': return scan_integer(in, d, 8, ap);
+    case 'x': case 'X': return scan_integer(in, d, 16, ap);
+    case 'p': case 'P': {
+        // A pointer is 32 bits whatever the modifiers.
+        Directive pointer = d;
+        pointer.rank = 0;
+        return scan_integer(in, pointer, 0, ap);
+    }
+    case 'n':
+        if (!d.suppress)
+            store(va_arg(ap, void *), d.rank, static_cast<u64>(static_cast<i64>(static_cast<int>(in.consumed()))));
+        return Step::next;
+    case 'c': return scan_chars(in, d, ap);
+    case 's': return scan_string(in, d, ap);
+    case '[': return scan_set(in, d, f, ap);
+    case '%':
+        if (*in.p != '%')
+            return Step::mismatch;
+        in.p++;
+        return Step::next;
+    case 0:
+        return Step::format_ended;
+    default:
+        return Step::mismatch;
+    }
+}
 }
 }
 
 extern "C" int vsscanf(const char *input, const char *format, va_list ap)
 {
     using namespace rt;
-    const u8 *in = reinterpret_cast<const u8 *>(input);
+    Input in{reinterpret_cast<const u8 *>(input), reinterpret_cast<const u8 *>(input)};
     const u8 *f = reinterpret_cast<const u8 *>(format);
-    State state = State::normal;
-    Stop stop = Stop::none;
-    bool suppress = false, width_given = false;
-    u32 width = unbounded;
-    int rank = 0;
     int count = 0;
-    u8 *dst = nullptr;
-    u32 set[8];
-    bool negated = false;
-    u32 range_start = 0;
-
-    for (u32 c; (c = *f) != 0; f++) {
-        switch (state) {
-        case State::normal:
-            if (c == '%') {
-                suppress = width_given = false;
-                width = unbounded;
-                rank = 0;
-                state = State::flags;
-            } else if ((char_class(static_cast<u8>(c)) & class_space) != 0) {
-                in = skip_space(in);
-            } else if (*in == c) {       // the end of the input never matches
-                in++;
-            } else {
-                stop = Stop::mismatch;
-                goto done;
-            }
-            continue;
-
-        case State::flags:
-            if (c == '*') {
-                suppress = true;
-                continue;
-            }
-            if (c - '0' < 10) {
-                width = c - '0';
-                width_given = true;
-                state = State::width;
-                continue;
-            }
-            state = State::modifiers;
-            break;
-
-        case State::width:
-            if (c - '0' < 10) {
-                width = width * 10 + (c - '0');
-                continue;
-            }
-            state = State::modifiers;
-            break;
-
-        case State::modifiers:
-            break;
-
-        case State::set_start:
-            if (c == '^' && !negated) {
-                negated = true;
-                continue;
-            }
-            bitmap_set(set, c);
-            state = State::set;
-            continue;
-
-        case State::set:
-            if (c == ']')
-                goto match_set;
-            if (c == '-') {
-                range_start = f[-1];
-                state = State::set_range;
-            } else {
-                bitmap_set(set, c);
-            }
-            continue;
-
-        case State::set_range:
-            if (c == ']') {
-                bitmap_set(set, '-');    // a '-' just before the ']' is a member
-                goto match_set;
-            }
-            for (u32 b = range_start; b <= c; b++)
-                bitmap_set(set, b);
-            state = State::set;
-            continue;
-        }
-
-        // The modifiers state: size modifiers, then the conversion.
-        {
-            switch (c) {
-            case 'h': rank--; continue;
-            case 'l': rank++; continue;
-            case 'j': case 'L': case 'q': rank = 2; continue;
-            case 'z': case 't': rank = 1; continue;
-            }
-            rank = rank < -2 ? -2 : rank > 2 ? 2 : rank;
-            u32 base;
-            switch (c) {
-            case 'd': case 'u': base = 10; break;
-            case 'i': base = 0; break;
-            case 'o': base = 8; break;
-            case 'x': case 'X': base = 16; break;
-            case 'p': case 'P':
-                base = 0;
-                rank = 0;               // a pointer is 32 bits whatever the modifiers
+    Step step = Step::next;
+    for (u32 c; (c = *f) != 0; ) {
+        f++;
+        if (c == '%') {
+            Directive d;
+            f = parse_directive(f, d);
+            step = convert(in, d, f, ap);
+            if (step == Step::counted)
+                count++;
+            else if (step != Step::next)
                 break;
-            case 'n':
-                if (!suppress)
-                    store(va_arg(ap, void *), rank, static_cast<i64>(in - reinterpret_cast<const u8 *>(input)));
-                state = State::normal;
-                continue;
-            case 'c': {
-                u32 n = width_given ? width : 1;
-                if (!suppress)
-                    dst = va_arg(ap, u8 *);
-                for (; n != 0; n--, in++) {
-                    if (*in == 0) {
-                        stop = Stop::input_ended;
-                        goto done;
-                    }
-                    if (!suppress)
-                        *dst++ = *in;
-                }
-                count++;
-                state = State::normal;
-                continue;
-            }
-            case 's': {
-                if (!suppress)
-                    dst = va_arg(ap, u8 *);
-                in = skip_space(in);
-                const u8 *from = in;
-                for (u32 n = width_given ? width : unbounded; n != 0 && (char_class(*in) & class_space) == 0 && *in != 0;
-                     n--, in++) {
-                    if (!suppress)
-                        *dst++ = *in;
-                }
-                if (in == from) {
-                    stop = Stop::input_ended;
-                    goto done;
-                }
-                if (!suppress)
-                    *dst = 0;
-                count++;
-                state = State::normal;
-                continue;
-            }
-            case '[':
-                if (!suppress)
-                    dst = va_arg(ap, u8 *);
-                for (u32 &w : set)
-                    w = 0;
-                negated = false;
-                state = State::set_start;
-                continue;
-            case '%':
-                if (*in != '%') {
-                    stop = Stop::mismatch;
-                    goto done;
-                }
-                in++;
-                state = State::normal;
-                continue;
-            default:
-                stop = Stop::mismatch;
-                goto done;
-            }
-
-            // An integer: the width bounds sign, prefix and digits together.
-            in = skip_space(in);
-            if (*in == 0) {
-                stop = Stop::input_ended;
-                goto done;
-            }
-            char *end;
-            u64 v = strtoumax_n(reinterpret_cast<const char *>(in), &end, static_cast<int>(base), width);
-            if (reinterpret_cast<const u8 *>(end) == in) {
-                stop = Stop::mismatch;
-                goto done;
-            }
-            in = reinterpret_cast<const u8 *>(end);
-            count++;
-            if (!suppress)
-                store(va_arg(ap, void *), rank, v);
-            state = State::normal;
-            continue;
+        } else if (is_space(c)) {
+            in.skip_space();
+        } else if (*in.p == c) {    // the end of the input never matches
+            in.p++;
+        } else {
+            step = Step::mismatch;
+            break;
         }
-
-    match_set: {
-        const u8 *from = in;
-        for (u32 n = width_given ? width : unbounded; n != 0 && *in != 0 && bitmap_has(set, *in) != negated;
-             n--, in++) {
-            if (!suppress)
-                *dst++ = *in;
-        }
-        if (in == from) {
-            stop = *in == 0 ? Stop::input_ended : Stop::mismatch;
-            goto done;
-        }
-        if (!suppress)
-            *dst = 0;
-        count++;
-        state = State::normal;
     }
-    }
-done:
-    return stop == Stop::input_ended && count == 0 ? -1 : count;
+    return step == Step::input_ended && count == 0 ? -1 : count;
 }

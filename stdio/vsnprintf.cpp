@@ -7,7 +7,7 @@
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
-#include "internal/base.h"
+#include "conv/internal.h"
 
 namespace rt {
 namespace {
@@ -117,10 +117,6 @@ struct FormatSpec {
     int rank;        // size modifiers added up: -2 char ... 2 64-bit
     u32 conversion;  // the byte that ended the specification (0: the format did)
 };
-
-// The lower-case letters that are size modifiers rather than conversions.
-constexpr u32 modifier_letters = 1u << ('h' - 'a') | 1u << ('j' - 'a') | 1u << ('l' - 'a') |
-                                 1u << ('q' - 'a') | 1u << ('t' - 'a') | 1u << ('z' - 'a');
 
 // Flags, width, precision and size modifiers after a '%'; returns the
 // format just past the conversion byte, left in spec.conversion. Width and

@@ -158,20 +158,34 @@ static __attribute__((__unused__)) int check_in_child(const char *name, void (*f
 
 /* A buffer of n bytes against an inaccessible page: its last byte just
    before the page (after = 1) or its first byte just after it (after = 0),
-   so that any access past that edge ends the test with SIGSEGV. The pages
-   of the previous call are given back. */
+   so that any access past that edge ends the test with SIGSEGV. The two
+   most recent buffers stay; older ones are given back. */
 static __attribute__((__unused__)) char *check_guarded(unsigned long n, int after)
 {
-    static char *region;
-    static unsigned long region_size;
+    static char *region[2];
+    static unsigned long region_size[2];
+    static int next;
     unsigned long page = 4096, span = (n + page - 1) / page * page;
-    if (region)
-        munmap(region, region_size);
-    region_size = span + 2 * page;
-    region = (char *)mmap(0, region_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    mprotect(region, page, PROT_NONE);
-    mprotect(region + page + span, page, PROT_NONE);
-    return after ? region + page + span - n : region + page;
+    char *r;
+    if (region[next])
+        munmap(region[next], region_size[next]);
+    region_size[next] = span + 2 * page;
+    r = region[next] = (char *)mmap(0, span + 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    next ^= 1;
+    mprotect(r, page, PROT_NONE);
+    mprotect(r + page + span, page, PROT_NONE);
+    return after ? r + page + span - n : r + page;
+}
+
+/* A copy of s whose terminator is the last byte before an inaccessible page. */
+static __attribute__((__unused__)) const char *check_at_page(const char *s)
+{
+    char *copy = check_guarded(check_len(s) + 1, 1);
+    unsigned long i = 0;
+    do
+        copy[i] = s[i];
+    while (s[i++]);
+    return copy;
 }
 
 /* Prints the summary line; main returns its result. */

@@ -64,10 +64,12 @@ static void core(void)
     };
     unsigned int i;
     for (i = 0; i < COUNT(t); i++) {
+        /* the text's terminator is the last byte before an inaccessible page */
+        const char *text = check_at_page(t[i].text);
         char *end = 0;
-        unsigned long long got = strtoull(t[i].text, &end, t[i].base);
+        unsigned long long got = strtoull(text, &end, t[i].base);
         CHECK_INT(t[i].text, got, t[i].want);
-        CHECK_INT(t[i].text, end - t[i].text, t[i].stop);
+        CHECK_INT(t[i].text, end - text, t[i].stop);
     }
 }
 
@@ -182,17 +184,19 @@ static void time_values(void)
     unsigned int i;
     for (i = 0; i < COUNT(ts); i++) {
         struct timespec r = { -9, -9 };
-        char *end = str_to_timespec(ts[i].text, &r);
+        const char *text = check_at_page(ts[i].text);
+        char *end = str_to_timespec(text, &r);
         CHECK_INT(ts[i].text, r.tv_sec, ts[i].sec);
         CHECK_INT(ts[i].text, r.tv_nsec, ts[i].nsec);
-        CHECK_INT(ts[i].text, end - ts[i].text, ts[i].stop);
+        CHECK_INT(ts[i].text, end - text, ts[i].stop);
     }
     for (i = 0; i < COUNT(tv); i++) {
         struct timeval r = { -9, -9 };
-        char *end = str_to_timeval(tv[i].text, &r);
+        const char *text = check_at_page(tv[i].text);
+        char *end = str_to_timeval(text, &r);
         CHECK_INT(tv[i].text, r.tv_sec, tv[i].sec);
         CHECK_INT(tv[i].text, r.tv_usec, tv[i].usec);
-        CHECK_INT(tv[i].text, end - tv[i].text, tv[i].stop);
+        CHECK_INT(tv[i].text, end - text, tv[i].stop);
     }
 }
 

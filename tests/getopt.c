@@ -190,14 +190,19 @@ static void long_details(void)
 
 int main(void)
 {
-    unsigned int v, s;
-    for (v = 0; v < sizeof vectors / sizeof vectors[0]; v++) {
+    unsigned int v, s, k;
+    /* each vector once with every element in turn ending just before an
+       inaccessible page */
+    for (v = 0, k = 1; v < COUNT(vectors); k = vectors[v].argv[k + 1] ? k + 1 : (v++, 1)) {
+        char *argv[6];
+        memcpy(argv, vectors[v].argv, sizeof argv);
+        argv[k] = (char *)check_at_page(argv[k]);
         optind = 1;
         optarg = 0;
         optopt = 0;
         for (s = 0; s < 6 && (s == 0 || vectors[v].steps[s - 1].result != -1) && vectors[v].steps[s].result; s++) {
             const struct step *want = &vectors[v].steps[s];
-            int got = getopt(5, vectors[v].argv, vectors[v].optstring);
+            int got = getopt(5, argv, vectors[v].optstring);
             CHECK_INT(vectors[v].name, got, want->result);
             CHECK_INT(vectors[v].name, optind, want->optind);
             if (want->optarg)

@@ -50,10 +50,11 @@ static void ipv4(void)
     char *first;
     for (i = 0; i < COUNT(t); i++) {
         memset(a, GUARD, sizeof a);
-        CHECK_INT(t[i].text, inet_aton(t[i].text, (struct in_addr *)a), t[i].ok);
+        /* each text ends just before an inaccessible page */
+        CHECK_INT(t[i].text, inet_aton(check_at_page(t[i].text), (struct in_addr *)a), t[i].ok);
         CHECK(t[i].text, t[i].ok ? memcmp(a, t[i].want, 4) == 0 : all_guard(a, 4));
         memset(a, GUARD, sizeof a);
-        CHECK_INT(t[i].text, inet_pton(AF_INET, t[i].text, a), t[i].ok);
+        CHECK_INT(t[i].text, inet_pton(AF_INET, check_at_page(t[i].text), a), t[i].ok);
         CHECK(t[i].text, t[i].ok ? memcmp(a, t[i].want, 4) == 0 : all_guard(a, 4));
     }
     errno = 0;
@@ -149,7 +150,7 @@ static void ipv6(void)
     for (i = 0; i < COUNT(ok); i++) {
         int same = 1;
         memset(a, GUARD, sizeof a);
-        CHECK_INT(ok[i].text, inet_pton(AF_INET6, ok[i].text, a), 1);
+        CHECK_INT(ok[i].text, inet_pton(AF_INET6, check_at_page(ok[i].text), a), 1);
         for (j = 0; j < 8; j++)
             same &= a[2 * j] == ok[i].want[j] >> 8 && a[2 * j + 1] == (ok[i].want[j] & 0xff);
         CHECK(ok[i].text, same);
@@ -157,7 +158,7 @@ static void ipv6(void)
     errno = 0;
     for (i = 0; i < COUNT(bad); i++) {
         memset(a, GUARD, sizeof a);
-        CHECK_INT(bad[i], inet_pton(AF_INET6, bad[i], a), 0);
+        CHECK_INT(bad[i], inet_pton(AF_INET6, check_at_page(bad[i]), a), 0);
         CHECK(bad[i], all_guard(a, sizeof a));
     }
     CHECK_INT("inet_pton leaves errno", errno, 0);

@@ -67,7 +67,8 @@ static void integers(void)
     for (i = 0; i < COUNT(t); i++) {
         int v[6] = { UNTOUCHED, UNTOUCHED, UNTOUCHED, UNTOUCHED, UNTOUCHED, UNTOUCHED };
         int want = 0;
-        CHECK_INT(t[i].format, sscanf(t[i].input, t[i].format, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]),
+        /* input and format end just before an inaccessible page */
+        CHECK_INT(t[i].format, sscanf(check_at_page(t[i].input), check_at_page(t[i].format), &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]),
                   t[i].result);
         /* the list of stored values ends at its first UNTOUCHED */
         for (j = 0; j < 6; j++) {
@@ -205,7 +206,7 @@ static void text(void)
         int ok1 = 1, ok2 = 1;
         memset(b1, GUARD, sizeof b1);
         memset(b2, GUARD, sizeof b2);
-        CHECK_INT(t[i].format, sscanf(t[i].input, t[i].format, b1, b2), t[i].result);
+        CHECK_INT(t[i].format, sscanf(check_at_page(t[i].input), check_at_page(t[i].format), b1, b2), t[i].result);
         for (j = 0; j < sizeof b1; j++) {
             ok1 &= j < t[i].len1 ? b1[j] == (unsigned char)t[i].want1[j] : b1[j] == GUARD;
             ok2 &= j < t[i].len2 ? b2[j] == (unsigned char)t[i].want2[j] : b2[j] == GUARD;
