@@ -9,7 +9,7 @@ i64 days_from_civil(i64 year, int month)
 {
     if (month < 2)
         year--;
-    i64 era = (year >= 0 ? year : year - 399) / 400;
+    i64 era = floor_div(year, 400);
     int year_of_era = static_cast<int>(year - era * 400);
     int from_march = (month + 9) % 12;
     int day_of_year = (153 * from_march + 2) / 5;

@@ -92,8 +92,8 @@ IsoWeek iso_week(const struct tm &tm)
 
 // The century and the last two digits, taken so that 100 * century + last
 // rebuilds the year also before year 0.
-i64 century(i64 year) { return (year >= 0 ? year : year - 99) / 100; }
-int last_two(i64 year) { return static_cast<int>(year - century(year) * 100); }
+i64 century(i64 year) { return floor_div(year, 100); }
+int last_two(i64 year) { return floor_mod(year, 100); }
 
 // The number a numeric conversion prints and its default width; false when
 // the conversion is not numeric.
