@@ -11,7 +11,7 @@ i64 days_from_civil(i64 year, int month)
         year--;
     i64 era = floor_div(year, 400);
     int year_of_era = static_cast<int>(year - era * 400);
-    int from_march = (month + 9) % 12;
+    int from_march = (month + 10) % 12;
     int day_of_year = (153 * from_march + 2) / 5;
     int day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
     return era * 146097 + day_of_era - 719468;
