@@ -7,30 +7,7 @@
 #include <unistd.h>
 #include "check.h"
 
-static char out[4096];
 static char long_text[2001];
-
-/* Runs fn in a child whose standard error is a pipe: what it wrote, and its
-   exit status. */
-static int capture(void (*fn)(void))
-{
-    int p[2], status = -1, n, total = 0;
-    pid_t pid;
-    pipe(p);
-    pid = fork();
-    if (pid == 0) {
-        dup2(p[1], 2);
-        fn();
-        _exit(0);
-    }
-    close(p[1]);
-    while ((n = read(p[0], out + total, sizeof out - 1 - total)) > 0)
-        total += n;
-    out[total] = 0;
-    close(p[0]);
-    waitpid(pid, &status, 0);
-    return status;
-}
 
 static void vwarn_of(const char *format, ...)
 {
@@ -75,12 +52,12 @@ static void run_errno_kept(void) { errno = ENOENT; warnx("x"); warn("y"); }
 int main(int argc, char **argv)
 {
     static const struct { const char *name; void (*fn)(void); int status; int error; const char *text; } cases[] = {
-        { "warn", run_warn, 0, ENOENT, "open x: " },
-        { "warnx", run_warnx, 0, 0, "n=5\n" },
-        { "warn without a format", run_warn_null, 0, EACCES, "" },
-        { "warnx without a format", run_warnx_null, 0, 0, "\n" },
-        { "vwarn", run_vwarn, 0, EPERM, "v-1: " },
-        { "vwarnx", run_vwarnx, 0, 0, "v-2\n" },
+        { "warn", run_warn, 99 << 8, ENOENT, "open x: " },
+        { "warnx", run_warnx, 99 << 8, 0, "n=5\n" },
+        { "warn without a format", run_warn_null, 99 << 8, EACCES, "" },
+        { "warnx without a format", run_warnx_null, 99 << 8, 0, "\n" },
+        { "vwarn", run_vwarn, 99 << 8, EPERM, "v-1: " },
+        { "vwarnx", run_vwarnx, 99 << 8, 0, "v-2\n" },
         { "err", run_err, 3 << 8, ENOENT, "cannot go: " },
         { "errx", run_errx, 4 << 8, 0, "usage\n" },
         { "verr", run_verr, 5 << 8, EPERM, "5: " },
@@ -93,27 +70,27 @@ int main(int argc, char **argv)
     strcpy(name, slash ? slash + 1 : argv[0]);
     strcat(name, ": ");
     for (i = 0; i < COUNT(cases); i++) {
-        CHECK_INT(cases[i].name, capture(cases[i].fn), cases[i].status);
+        CHECK_INT(cases[i].name, check_capture(2, cases[i].fn), cases[i].status);
         strcpy(want, name);
         strcat(want, cases[i].text);
         if (cases[i].error) {
             strcat(want, strerror(cases[i].error));
             strcat(want, "\n");
         }
-        CHECK_STR(cases[i].name, out, want);
+        CHECK_STR(cases[i].name, check_output, want);
     }
 
     memset(long_text, 'l', sizeof long_text - 1);
-    capture(run_long);
-    CHECK_INT("a long message whole", strlen(out), strlen(name) + 2000 + 1);
-    CHECK("ends with its newline", out[strlen(out) - 1] == '\n' && out[strlen(out) - 2] == 'l');
-    capture(run_errno_kept);
+    check_capture(2, run_long);
+    CHECK_INT("a long message whole", strlen(check_output), strlen(name) + 2000 + 1);
+    CHECK("ends with its newline", check_output[strlen(check_output) - 1] == '\n' && check_output[strlen(check_output) - 2] == 'l');
+    check_capture(2, run_errno_kept);
     strcpy(want, name);
     strcat(want, "x\n");
     strcat(want, name);
     strcat(want, "y: ");
     strcat(want, strerror(ENOENT));
     strcat(want, "\n");
-    CHECK_STR("warnx keeps errno for the next report", out, want);
+    CHECK_STR("warnx keeps errno for the next report", check_output, want);
     return check_done("err");
 }

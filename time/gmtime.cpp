@@ -35,7 +35,8 @@ extern "C" struct tm *gmtime_r(const time_t *timer, struct tm *result)
     result->tm_mday = day_of_year - (153 * from_march + 2) / 5 + 1;
     result->tm_mon = from_march < 10 ? from_march + 2 : from_march - 10;
     result->tm_year = year - 1900;
-    result->tm_yday = from_march >= 10 ? day_of_year - 306 : day_of_year + 59 + rt::leap_year(year);
+    bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);   // in int: no 64-bit division
+    result->tm_yday = from_march >= 10 ? day_of_year - 306 : day_of_year + 59 + leap;
     return result;
 }
 
