@@ -18,12 +18,14 @@ int delete_module(const char *, unsigned int);
 /* The raw kernel calls behind the library's wrappers, with the kernel's own
    arguments and results (after the usual -1 and errno rule). */
 void *raw_brk(void *);
+int raw_clock_nanosleep(clockid_t, int, const struct timespec *, struct timespec *);
 int raw_clone(unsigned long, void *, void *, void *, void *);
 int raw_getcwd(char *, unsigned long);
 int raw_getpriority(int, id_t);
 int raw_llseek(int, unsigned long, unsigned long, loff_t *, int);
 void *raw_mmap2(void *, size_t, int, int, int, unsigned long);
 int raw_reboot(int, int, int, void *);
+int raw_sched_getaffinity(pid_t, unsigned int, unsigned long *);
 int raw_sigaction(int, const void *, void *);
 int raw_statfs64(const char *, size_t, void *);
 int raw_fstatfs64(int, size_t, void *);

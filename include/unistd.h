@@ -15,6 +15,16 @@
 #define SEEK_CUR 1
 #define SEEK_END 2
 
+/* What sysconf answers; any other name fails with EINVAL. */
+#define _SC_ARG_MAX 0
+#define _SC_CLK_TCK 1
+#define _SC_HOST_NAME_MAX 2
+#define _SC_NPROCESSORS_CONF 3
+#define _SC_NPROCESSORS_ONLN 4
+#define _SC_OPEN_MAX 5
+#define _SC_PAGESIZE 6
+#define _SC_PAGE_SIZE _SC_PAGESIZE
+
 __TERN_BEGIN
 extern char **environ;
 
@@ -98,6 +108,16 @@ int seteuid(uid_t);
 int setegid(gid_t);
 int isatty(int);
 off_t lseek(int, off_t, int);
+
+/* system facts */
+long sysconf(int);
+int getpagesize(void);
+
+/* terminals */
+char *ttyname(int);
+int ttyname_r(int, char *, size_t);
+pid_t tcgetpgrp(int);
+int tcsetpgrp(int, pid_t);
 
 /* program execution */
 int execl(const char *, const char *, ...);

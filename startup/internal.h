@@ -10,6 +10,11 @@ extern "C" void _start();
 
 namespace rt {
 [[noreturn]] void run_exit_handlers(int status);
+// Kept from the initial stack for later questions: argv[0] (null when the
+// program was started with no arguments) and the auxiliary vector's first
+// record.
+extern const char *program_path;
+extern const unsigned long *aux_vector;
 }
 
 #endif

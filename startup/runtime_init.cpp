@@ -12,6 +12,11 @@ constinit unsigned long page_size = 0;
 constinit unsigned long page_shift = 0;
 }
 
+namespace rt {
+constinit const char *program_path = nullptr;
+constinit const unsigned long *aux_vector = nullptr;
+}
+
 namespace {
 using Main = int (*)(int, char **, char **);
 enum : unsigned long { at_null = 0, at_pagesz = 6, at_entry = 9 };
@@ -35,7 +40,10 @@ extern "C" [[noreturn]] void runtime_init(long *initial_stack)
     while (*p != nullptr)
         p++;
     unsigned long pagesz = 0, entry = 0;
-    for (unsigned long *aux = reinterpret_cast<unsigned long *>(p + 1); aux[0] != at_null; aux += 2) {
+    auto *aux = reinterpret_cast<unsigned long *>(p + 1);
+    rt::aux_vector = aux;
+    rt::program_path = argv[0];
+    for (; aux[0] != at_null; aux += 2) {
         if (aux[0] == at_pagesz)
             pagesz = aux[1];
         else if (aux[0] == at_entry)

@@ -188,6 +188,31 @@ static __attribute__((__unused__)) const char *check_at_page(const char *s)
     return copy;
 }
 
+/* Runs fn in a child whose descriptor fd (1 or 2) is a pipe, and keeps what
+   it wrote there, terminated, in check_output. Returns the child's wait
+   status: exit status 99 when fn returns. */
+static __attribute__((__unused__)) char check_output[4096];
+static __attribute__((__unused__)) int check_capture(int fd, void (*fn)(void))
+{
+    int p[2], n, got = 0, status = -1;
+    pid_t pid;
+    pipe(p);
+    pid = fork();
+    if (pid == 0) {
+        dup2(p[1], fd);
+        close(p[0]);
+        fn();
+        _exit(99);
+    }
+    close(p[1]);
+    while ((n = read(p[0], check_output + got, sizeof check_output - 1 - got)) > 0)
+        got += n;
+    check_output[got] = 0;
+    close(p[0]);
+    wait4(pid, &status, 0, 0);
+    return status;
+}
+
 /* Prints the summary line; main returns its result. */
 static __attribute__((__unused__)) int check_done(const char *program)
 {

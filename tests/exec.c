@@ -11,27 +11,6 @@
 #include <unistd.h>
 #include "check.h"
 
-/* Runs fn in a child whose standard output is a pipe; returns what it wrote. */
-static char output[256];
-static int run_capture(void (*fn)(void))
-{
-    int p[2], n, got = 0, status = 0;
-    pipe(p);
-    if (fork() == 0) {
-        dup2(p[1], 1);
-        close(p[0]);
-        fn();
-        _exit(99);
-    }
-    close(p[1]);
-    while ((n = read(p[0], output + got, sizeof output - 1 - got)) > 0)
-        got += n;
-    output[got] = 0;
-    close(p[0]);
-    wait4(-1, &status, 0, 0);
-    return status;
-}
-
 static char *only_a[] = { "A=1", 0 };
 static void run_execl(void) { execl("/bin/echo", "echo", "a", "b c", (char *)0); }
 static void run_execle(void) { execle("/usr/bin/env", "env", (char *)0, only_a); }
@@ -62,8 +41,8 @@ static void exec_family(void)
     };
     unsigned int i;
     for (i = 0; i < sizeof runs / sizeof runs[0]; i++) {
-        CHECK_INT(runs[i].name, run_capture(runs[i].run), 0);
-        CHECK_STR(runs[i].name, output, runs[i].output);
+        CHECK_INT(runs[i].name, check_capture(1, runs[i].run), 0);
+        CHECK_STR(runs[i].name, check_output, runs[i].output);
     }
     errno = 0;
     CHECK("a missing program fails", execl("/no/such/program", "x", (char *)0) == -1 && errno == ENOENT);

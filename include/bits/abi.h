@@ -25,6 +25,7 @@ typedef __tern_i64 loff_t;
 typedef __tern_i64 blkcnt_t;
 typedef __tern_u64 dev_t;
 typedef __tern_u64 ino_t;
+typedef __tern_u64 rlim_t;      /* the limits are always read and set as 64 bits */
 typedef long blksize_t;
 typedef unsigned long sigset_t;    /* one word: signal n is bit n-1 */
 typedef char *caddr_t;

@@ -1,0 +1,104 @@
+// sysconf: the system facts a program may ask for, from what start-up kept,
+// the resource limits and the kernel's lists of processors.
+#include <errno.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/resource.h>
+#include <tern.h>
+#include <unistd.h>
+#include "startup/internal.h"
+
+namespace rt {
+namespace {
+constexpr unsigned long at_clktck = 17;
+
+long aux_value(unsigned long type)
+{
+    for (const unsigned long *aux = aux_vector; aux[0] != 0; aux += 2)
+        if (aux[0] == type)
+            return static_cast<long>(aux[1]);
+    return -1;
+}
+
+// The soft limit of a resource, or `unlimited` when there is none.
+u64 soft_limit(int resource, u64 unlimited)
+{
+    struct rlimit limit;
+    if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return unlimited;
+    return limit.rlim_cur;
+}
+
+// The kernel takes arguments and environment up to a quarter of the stack
+// limit, but no more than 6 MiB and never less than 128 KiB.
+long argument_space()
+{
+    u64 quarter = soft_limit(RLIMIT_STACK, ~0ull) / 4, most = 6 << 20, least = 128 << 10;
+    return static_cast<long>(quarter > most ? most : quarter < least ? least : quarter);
+}
+
+// The processors a list of the kernel's names ("0-3,6\n"): -1 when it
+// cannot be read, as when /sys is not mounted.
+int count_listed(const char *path)
+{
+    char text[256];
+    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    int n = static_cast<int>(read(fd, text, sizeof text - 1));
+    close(fd);
+    if (n <= 0)
+        return -1;
+    text[n] = 0;
+    int count = 0;
+    for (const char *p = text; *p >= '0' && *p <= '9';) {
+        int first = 0, last;
+        while (*p >= '0' && *p <= '9')
+            first = first * 10 + (*p++ - '0');
+        last = first;
+        if (*p == '-')
+            for (last = 0, p++; *p >= '0' && *p <= '9'; p++)
+                last = last * 10 + (*p - '0');
+        count += last - first + 1;
+        if (*p == ',')
+            p++;
+    }
+    return count;
+}
+
+// Without the lists, the processors this process may run on; one at least.
+// The answer is never a failure, so errno stays as it was.
+long processors(const char *list)
+{
+    int saved = errno;
+    int count = count_listed(list);
+    if (count <= 0) {
+        unsigned long mask[32];
+        int bytes = raw_sched_getaffinity(0, sizeof mask, mask);
+        count = 0;
+        for (int i = 0; i < bytes / 4; i++)
+            count += __builtin_popcount(mask[i]);
+    }
+    errno = saved;
+    return count > 0 ? count : 1;
+}
+}
+}
+
+extern "C" long sysconf(int name)
+{
+    switch (name) {
+    case _SC_ARG_MAX: return rt::argument_space();
+    case _SC_CLK_TCK: return rt::aux_value(rt::at_clktck);
+    case _SC_HOST_NAME_MAX: return HOST_NAME_MAX;
+    case _SC_NPROCESSORS_CONF: return rt::processors("/sys/devices/system/cpu/present");
+    case _SC_NPROCESSORS_ONLN: return rt::processors("/sys/devices/system/cpu/online");
+    case _SC_OPEN_MAX: return static_cast<long>(rt::soft_limit(RLIMIT_NOFILE, static_cast<rt::u64>(-1)));
+    case _SC_PAGESIZE: return static_cast<long>(page_size);
+    default:
+        errno = EINVAL;
+        return -1;
+    }
+}
+
+extern "C" int getpagesize(void) { return static_cast<int>(page_size); }
