@@ -2,6 +2,7 @@
 #include <tern.h>
 #include <time.h>
 #include "conv/internal.h"
+#include "ctype/internal.h"
 
 namespace rt {
 namespace {
@@ -20,6 +21,16 @@ TimeText read_time(const char *text, u32 places)
     u32 part = 0;
     if (*t.end == '.') {
         const char *q = t.end + 1;
+        // A sign is no digit of the fraction: after it the fraction is
+        // empty and the text ends at the point's successor.
+        const char *s = q;
+        while (s - q < static_cast<int>(places) && (char_class(static_cast<u8>(*s)) & class_space) != 0)
+            s++;
+        if (s - q < static_cast<int>(places) && (*s == '-' || *s == '+')) {
+            t.end = const_cast<char *>(q);
+            t.fraction = 0;
+            return t;
+        }
         part = static_cast<u32>(strtoumax_n(q, &t.end, 10, places));
         // White space or a sign after the point was consumed and takes a
         // place, like a digit.

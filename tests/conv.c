@@ -168,6 +168,9 @@ static void time_values(void)
         { "4294967297.1", 1, 100000000, 12 },       /* the seconds keep the low half */
         { "1. 5", 1, 50000000, 4 },                 /* a space after the point takes a place */
         { "1.         5", 1, 0, 12 },               /* nine spaces use up the bound */
+        { "1.-5", 1, 0, 2 },                        /* a sign is no digit of the fraction */
+        { "1.+5", 1, 0, 2 },
+        { "1. -5", 1, 0, 2 },
         { "x", 0, 0, 0 },
     };
     static const struct {
@@ -180,6 +183,8 @@ static void time_values(void)
         { "5.000001", 5, 1, 8 },
         { "-2.", -2, 0, 3 },
         { "1.      7", 1, 0, 9 },                   /* six spaces use up the bound */
+        { "1.-1", 1, 0, 2 },
+        { "1.      -1", 1, 0, 8 },                  /* the sign falls past the bound */
     };
     unsigned int i;
     for (i = 0; i < COUNT(ts); i++) {

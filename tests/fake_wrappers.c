@@ -71,16 +71,29 @@ static void the_break(void)
     sbrk(0);
     CHECK_INT("break unchanged", ARG(1, 0), 0x09000000);
 
-    /* the break follows the kernel's answer, even above the end asked for */
+    /* success is the kernel's answer being the end asked for, growing or
+       shrinking; any other answer is the break it kept */
     fake_reset();
     fake_answer(nr_raw_brk, 0x09000005);
     brk((void *)0x09000005);
-    fake_answer(nr_raw_brk, 0x09001000);
+    fake_answer(nr_raw_brk, 0x09000028);
     CHECK("sbrk(8) from an unaligned break", sbrk(8) == (void *)0x09000020);
     CHECK_INT("its end", ARG(1, 0), 0x09000028);
-    fake_answer(nr_raw_brk, 0x09000fe0);
-    CHECK("sbrk(-32) from the kernel's answer", sbrk(-32) == (void *)0x09001000);
-    CHECK_INT("its end", ARG(2, 0), 0x09000fe0);
+    fake_answer(nr_raw_brk, 0x09000020);
+    CHECK("sbrk(-32)", sbrk(-32) == (void *)0x09000040);
+    CHECK_INT("its end", ARG(2, 0), 0x09000020);
+    fake_answer(nr_raw_brk, 0x09100020);
+    sbrk(1 << 20);
+    fake_answer(nr_raw_brk, 0x09100020);
+    errno = 0;
+    CHECK("a shrink the kernel refuses", sbrk(-(3 << 20)) == fail && errno == ENOMEM);
+    CHECK_INT("the end asked for", ARG(4, 0), 0x08e00020);
+    fake_answer(nr_raw_brk, 0x09101000);
+    errno = 0;
+    CHECK("an answer above the end", sbrk(8) == fail && errno == ENOMEM);
+    fake_answer(nr_raw_brk, 0x09101000);
+    sbrk(0);
+    CHECK_INT("the break is the kernel's answer", ARG(6, 0), 0x09101000);
     fake_answer(nr_raw_brk, -ENOMEM);
     errno = 0;
     CHECK("sbrk when the call fails", sbrk(16) == fail);
@@ -104,10 +117,21 @@ static void sleeping(void)
 {
     fake_reset();
     fake_answer(nr_nanosleep, -EINVAL);
-    CHECK_INT("sleep: another failure gives all bits set", sleep(3), 0xffffffffU);
+    CHECK_INT("sleep: another failure, nothing slept", sleep(3), 3);
     fake_answer(nr_nanosleep, -EINTR);
     CHECK_INT("sleep: interrupted, the seconds left in the record", sleep(3), 3);
     CHECK("sleep: one record as request and remainder", fake_count == 2 && ARG(1, 0) == ARG(1, 1) && ARG(1, 0) != 0);
+
+    /* the kernel takes at most INT_MAX seconds at once: three pieces */
+    fake_reset();
+    fake_answer(nr_nanosleep, 0);
+    fake_answer(nr_nanosleep, 0);
+    fake_answer(nr_nanosleep, 0);
+    CHECK_INT("sleep of all bits", sleep(0xffffffffU), 0);
+    CHECK_INT("sleep of all bits: in three pieces", fake_count, 3);
+    fake_answer(nr_nanosleep, 0);
+    fake_answer(nr_nanosleep, -EINVAL);
+    CHECK_INT("sleep failing in its second piece: what is left", sleep(0x80000003U), 4);
 
     fake_reset();
     fake_answer(nr_nanosleep, -EINTR);

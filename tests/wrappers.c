@@ -67,9 +67,9 @@ static void sleeping(void)
     timer(500000, 0);
     CHECK_INT("sleep(1) cut short with 0.5 s left: 0", sleep(1), 0);
     CHECK_INT("sleep(0)", sleep(0), 0);
-    errno = 0;
-    CHECK_INT("sleep beyond the kernel's seconds: all bits set", sleep(0x80000000U), 0xffffffffU);
-    CHECK_INT("EINVAL", errno, EINVAL);
+    /* past the kernel's INT_MAX seconds, cut short in its first piece */
+    timer(500000, 0);
+    CHECK_INT("sleep(2^31 + 5) cut short after 0.5 s", sleep(0x80000005U), 0x80000004U);
 
     /* usleep sleeps on through an alarm every 0.2 s: 1.2 s in all, not
        the 0.2 s of its microseconds alone nor the 1 s of its seconds */

@@ -23,11 +23,12 @@ extern "C" void *sbrk(__INTPTR_TYPE__ increment)
     void *now = raw_brk(reinterpret_cast<void *>(end));
     if (now == failed)
         return failed;
-    // The kernel answers a refusal with the break it kept.
-    if (reinterpret_cast<u32>(now) < end) {
+    // The kernel answers with the break it has now: the end asked for, or
+    // after a refusal (to grow or to shrink) the break it kept.
+    rt::current_break = reinterpret_cast<u32>(now);
+    if (rt::current_break != end) {
         errno = ENOMEM;
         return failed;
     }
-    rt::current_break = reinterpret_cast<u32>(now);
     return reinterpret_cast<void *>(start);
 }
