@@ -32,7 +32,7 @@ ASFLAGS := -m32 -nostdinc -Iinclude -I.
 # - the memory routines must never be turned into calls to themselves;
 # - qsort's passes and getenv's scan are loops whose every round counts:
 #   -O2 keeps their variables in registers where -Os reloads them from the
-#   stack (qsort of 1000 ints: 522630 instructions against 651749 at -Os;
+#   stack (qsort of 1000 ints: 436899 instructions against 498887 at -Os;
 #   getenv of the last of 20 entries: 168 against 180).
 MEMFLAGS := -fno-tree-loop-distribute-patterns
 FILE_FLAGS = $(if $(filter string/mem%,$<),$(MEMFLAGS)) $(if $(filter env/getenv.cpp misc/qsort.cpp,$<),-O2)
