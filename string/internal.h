@@ -12,6 +12,42 @@ size_t str_span(const char *s, const char *set, int complement);
 // A word holds a zero byte exactly when this is not 0; its lowest set bit
 // lies in the first zero byte (a borrow can only flag bytes above that one).
 [[gnu::always_inline]] constexpr u32 zero_bytes(u32 w) { return (w - 0x01010101u) & ~w & 0x80808080u; }
+
+// strcmp and strncmp: the difference of the first differing bytes, as
+// unsigned values, looking at n bytes at most when Bounded. Strings with the
+// same alignment are compared a word at a time from a word boundary: a word
+// is read only when every byte before it is equal and nonzero, and an
+// aligned word never straddles a page.
+template <bool Bounded> [[gnu::always_inline]] inline int compare_strings(const u8 *p, const u8 *q, size_t n)
+{
+    if (((reinterpret_cast<u32>(p) ^ reinterpret_cast<u32>(q)) & 3) == 0) {
+        for (; (reinterpret_cast<u32>(p) & 3) != 0; p++, q++, n--) {
+            if (Bounded && n == 0)
+                return 0;
+            if (*p != *q || *p == 0)
+                return *p - *q;
+        }
+        // One index serves both: q's word lies at a fixed distance from p's.
+        u32 distance = q - p;
+        for (; !Bounded || n >= 4; n -= 4) {
+            u32 x = *reinterpret_cast<const Word *>(p);
+            if (x != *reinterpret_cast<const Word *>(p + distance))
+                break;
+            p += 4;
+            if (zero_bytes(x) != 0)
+                return 0;
+        }
+        // The words differ, or fewer than four bytes are left: the bytes
+        // find the difference, or a terminator before it.
+        q = p + distance;
+    }
+    for (;; p++, q++, n--) {
+        if (Bounded && n == 0)
+            return 0;
+        if (*p != *q || *p == 0)
+            return *p - *q;
+    }
+}
 }
 
 #endif

@@ -452,6 +452,70 @@ static void caseless(void)
     CHECK_INT("strncasecmp stops at the terminator", strncasecmp("a\0x", "A\0y", 3), 0);
 }
 
+/* The first difference of n bytes (as unsigned values), or 0, a byte at a time. */
+static int ref_mem(const unsigned char *a, const unsigned char *b, size_t n)
+{
+    size_t i;
+    for (i = 0; i < n; i++)
+        if (a[i] != b[i])
+            return a[i] - b[i];
+    return 0;
+}
+
+/* memcmp, memchr and strchr read words: every offset, length and position,
+   bytes four apart that share no bit (0x55 and 0xaa, which a
+   two-word screen takes for zero bytes), and strings and areas that end at an unmapped page. */
+static void word_paths(void)
+{
+    static const unsigned char fills[] = { 0x61, 0x55, 0xaa, 0xfe };
+    unsigned int oa, ob, len, pos, f, bad = 0;
+    unsigned char *edge = page_edge();
+    CHECK("an unmapped page", edge != 0);
+    if (!edge)
+        return;
+    for (oa = 0; oa < 8; oa++)
+        for (ob = 0; ob < 8; ob += 3)
+            for (len = 0; len <= 40; len++)
+                for (pos = 0; pos <= len; pos++) {
+                    unsigned char *a = buf1 + oa, *b = buf2 + ob;
+                    unsigned int i;
+                    for (i = 0; i < len; i++)
+                        a[i] = b[i] = fill(i);
+                    if (pos < len)
+                        b[pos] = (unsigned char)(a[pos] + 1 + pos % 3 * 0x7f);
+                    bad += memcmp(a, b, len) != ref_mem(a, b, len);
+                    bad += memcmp(b, a, len) != -ref_mem(a, b, len);
+                }
+    CHECK_INT("memcmp: every offset, length and difference", bad, 0);
+
+    bad = 0;
+    for (f = 0; f < COUNT(fills); f++)
+        for (oa = 0; oa < 8; oa++)
+            for (len = 0; len <= 40; len++)
+                for (pos = 0; pos <= len; pos++) {
+                    unsigned char *a = buf1 + oa, *e = edge - len;
+                    unsigned int i;
+                    for (i = 0; i < len; i++)
+                        a[i] = e[i] = (unsigned char)(fills[f] ^ (i & 4 ? 0xff : 0));
+                    a[len] = 0;
+                    if (pos < len) {
+                        a[pos] = e[pos] = '!';
+                        bad += memchr(a, '!', len) != a + pos || memchr(e, '!' + 0x100, len) != e + pos;
+                        bad += strchr((char *)a, '!') != (char *)a + pos;
+                    } else {
+                        bad += memchr(a, '!', len) != 0 || memchr(e, '!', len) != 0;
+                        bad += strchr((char *)a, '!') != 0 || strchr((char *)a, 0) != (char *)a + len;
+                    }
+                    /* the string's terminator is the last byte of the page */
+                    if (len > 0) {
+                        e[len - 1] = 0;
+                        bad += strchr((char *)e, '#') != 0 || strchr((char *)e, 0) != (char *)edge - 1;
+                        bad += strchr((char *)e, '!') != (pos < len - 1 ? (char *)e + pos : 0);
+                    }
+                }
+    CHECK_INT("memchr, strchr: every offset, length and position, up to an unmapped page", bad, 0);
+}
+
 static void characters(void)
 {
     static const char s[] = "abcab\xe9";
@@ -650,6 +714,7 @@ int main(void)
     check_in_child("strings at unmapped pages", page_edges);
     memory_blocks();
     search();
+    word_paths();
     long_search();
     worst_search();
     lengths();
