@@ -7,6 +7,7 @@
 #   make check      install what is missing, build, run every test
 #   make check-kernel  the test clients again, inside a real Linux kernel
 #   make bench      instruction counts against the host's static C library
+#                   (PEERS=musl: against static musl too)
 #   make install    PREFIX=/usr/local DESTDIR=
 
 PREFIX ?= /usr/local
@@ -101,9 +102,10 @@ check-kernel:
 	@$(MAKE) -s --no-print-directory all $(FAKE_IMAGE) $(BUILD)/test/bin/tern-cc
 	@sh tests/kernel/run.sh $(BUILD)
 
+# PEERS=musl also measures static musl, fetched into $(BUILD)/peers.
 bench: deps
 	@$(MAKE) -s --no-print-directory all
-	@sh bench/run.sh $(BUILD)
+	@PEERS='$(PEERS)' sh bench/run.sh $(BUILD)
 
 $(BUILD)/obj/%.o: %.cpp $(HEADERS) $(wildcard */internal.h) internal/base.h Makefile | $(TOOLCHAIN)
 	@mkdir -p $(dir $@)

@@ -20,8 +20,12 @@ size_t str_span(const char *s, const char *set, int complement);
 // aligned word never straddles a page.
 template <bool Bounded> [[gnu::always_inline]] inline int compare_strings(const u8 *p, const u8 *q, size_t n)
 {
-    if (((reinterpret_cast<u32>(p) ^ reinterpret_cast<u32>(q)) & 3) == 0) {
-        for (; (reinterpret_cast<u32>(p) & 3) != 0; p++, q++, n--) {
+    u32 apart = reinterpret_cast<u32>(p) ^ reinterpret_cast<u32>(q);
+    if ((apart & 3) == 0) {
+        // With the same alignment to eight bytes too, bytes go up to such a
+        // boundary, then pairs of words, which never straddle a page.
+        u32 align = (apart & 7) == 0 ? 7 : 3;
+        for (; (reinterpret_cast<u32>(p) & align) != 0; p++, q++, n--) {
             if (Bounded && n == 0)
                 return 0;
             if (*p != *q || *p == 0)
@@ -29,6 +33,18 @@ template <bool Bounded> [[gnu::always_inline]] inline int compare_strings(const 
         }
         // One index serves both: q's word lies at a fixed distance from p's.
         u32 distance = q - p;
+        // x & y has a zero byte where either word has one (and where they
+        // share no bit, which the exact test passes over). A pair that
+        // differs is left to the word loop, which finds the word.
+        if (align == 7) {
+            for (; !Bounded || n >= 8; p += 8, n -= 8) {
+                u32 x = *reinterpret_cast<const Word *>(p), y = *reinterpret_cast<const Word *>(p + 4);
+                if (x != *reinterpret_cast<const Word *>(p + distance) || y != *reinterpret_cast<const Word *>(p + distance + 4))
+                    break;
+                if (zero_bytes(x & y) != 0 && (zero_bytes(x) | zero_bytes(y)) != 0)
+                    return 0;
+            }
+        }
         for (; !Bounded || n >= 4; n -= 4) {
             u32 x = *reinterpret_cast<const Word *>(p);
             if (x != *reinterpret_cast<const Word *>(p + distance))
