@@ -6,11 +6,11 @@
 # one operation that many times. It is built with tern-cc and, as peers,
 # with gcc -m32 -static against glibc and against musl (static musl for i386
 # from Debian's packages, unpacked under BUILD/peers/musl: PEERS=musl fetches
-# them, a later run without it uses what is there). Each is run twice under qemu-i386 -singlestep
-# -d exec,nochain -strace, with N = 0 and N = K: one "Trace" line is logged per
-# guest instruction executed and one line per kernel call, so
-# (count(K) - count(0)) / K is the exact cost of one operation, the same on
-# every run and every machine. No clocks anywhere.
+# them, a later run without it uses what is there). Each is run twice under
+# qemu-i386 -singlestep -d exec,nochain -strace, with N = 0 and N = K: one
+# "Trace" line is logged per guest instruction executed and one line per
+# kernel call, so (count(K) - count(0)) / K is the exact cost of one
+# operation, the same on every run and every machine. No clocks anywhere.
 #
 # A client that does not build against a library (a function it lacks) is
 # "n/a" in that library's column; rerunning fills the row in. The script also
@@ -54,7 +54,7 @@ snprintf|200|800||`snprintf(buf, 64, "%d %s %x\n", ...)`
 printf|200|||`printf` of the same, stdout to /dev/null
 strlen|200|800||`strlen`, 1000 bytes
 memcpy|200|1040||`memcpy`, 4096 aligned bytes
-memset|200|||`memset`, 4096 aligned bytes|musl
+memset|200|musl||`memset`, 4096 aligned bytes|musl
 strcmp|500|258||`strcmp`, two equal 100-byte strings|musl
 strncmp|500|musl||`strncmp`, two equal 100-byte strings, n = 1000
 memcmp|500|musl||`memcmp`, two equal 100-byte areas
