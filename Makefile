@@ -7,6 +7,7 @@
 #   make check      install what is missing, build, run every test
 #   make check-kernel  the test clients again, inside a real Linux kernel
 #   make bench      instruction counts against the host's static C library
+#                   (PEERS=musl: against static musl too)
 #   make install    PREFIX=/usr/local DESTDIR=
 
 PREFIX ?= /usr/local
@@ -32,7 +33,7 @@ ASFLAGS := -m32 -nostdinc -Iinclude -I.
 # - the memory routines must never be turned into calls to themselves;
 # - qsort's passes and getenv's scan are loops whose every round counts:
 #   -O2 keeps their variables in registers where -Os reloads them from the
-#   stack (qsort of 1000 ints: 522630 instructions against 651749 at -Os;
+#   stack (qsort of 1000 ints: 436899 instructions against 498887 at -Os;
 #   getenv of the last of 20 entries: 168 against 180).
 MEMFLAGS := -fno-tree-loop-distribute-patterns
 FILE_FLAGS = $(if $(filter string/mem%,$<),$(MEMFLAGS)) $(if $(filter env/getenv.cpp misc/qsort.cpp,$<),-O2)
@@ -101,9 +102,10 @@ check-kernel:
 	@$(MAKE) -s --no-print-directory all $(FAKE_IMAGE) $(BUILD)/test/bin/tern-cc
 	@sh tests/kernel/run.sh $(BUILD)
 
+# PEERS=musl also measures static musl, fetched into $(BUILD)/peers.
 bench: deps
 	@$(MAKE) -s --no-print-directory all
-	@sh bench/run.sh $(BUILD)
+	@PEERS='$(PEERS)' sh bench/run.sh $(BUILD)
 
 $(BUILD)/obj/%.o: %.cpp $(HEADERS) $(wildcard */internal.h) internal/base.h syscalls/calls.def Makefile | $(TOOLCHAIN)
 	@mkdir -p $(dir $@)

@@ -35,6 +35,14 @@ static inline unsigned long bench_next(unsigned long x)
     return x;
 }
 
+/* Two equal strings of n letters in separate buffers (zero beyond). */
+static inline void bench_twin_strings(char *a, char *b, unsigned long n)
+{
+    unsigned long i;
+    for (i = 0; i < n; i++)
+        a[i] = b[i] = (char)('a' + i % 26);
+}
+
 /* Byte comparisons of our own, for the checks: the library under test must
    not judge its own results. */
 static inline int bench_same(const char *a, const char *b)

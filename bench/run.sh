@@ -3,22 +3,26 @@
 # against the host's static C libraries, and writes bench/RESULTS.md.
 #
 # Every client (bench/*.c) takes an iteration count as argv[1] and repeats
-# one operation that many times. It is built with tern-cc and, as a peer,
-# with gcc -m32 -static against glibc (and against musl where an i386 musl
-# compiler is installed). Each is run twice under qemu-i386 -singlestep
-# -d exec,nochain -strace, with N = 0 and N = K: one "Trace" line is logged per
-# guest instruction executed and one line per kernel call, so
-# (count(K) - count(0)) / K is the exact cost of one operation, the same on
-# every run and every machine. No clocks anywhere.
+# one operation that many times. It is built with tern-cc and, as peers,
+# with gcc -m32 -static against glibc and against musl (static musl for i386
+# from Debian's packages, unpacked under BUILD/peers/musl: PEERS=musl fetches
+# them, a later run without it uses what is there). Each is run twice under
+# qemu-i386 -singlestep -d exec,nochain -strace, with N = 0 and N = K: one
+# "Trace" line is logged per guest instruction executed and one line per
+# kernel call, so (count(K) - count(0)) / K is the exact cost of one
+# operation, the same on every run and every machine. No clocks anywhere.
 #
 # A client that does not build against a library (a function it lacks) is
-# "n/a" in that library's column; rerunning fills the row in.
+# "n/a" in that library's column; rerunning fills the row in. The script also
+# draws bench/results.svg from the same figures.
 set -u
 BUILD=$(cd "${1:-build}" && pwd)
 TOP=$(cd "$(dirname "$0")/.." && pwd)
 SRC=$TOP/bench
 OUT=$BUILD/bench
 RESULTS=$SRC/RESULTS.md
+SVG=$SRC/results.svg
+PEERS=${PEERS:-}
 QEMU=qemu-i386
 
 # The peers' client code is generated as tern-cc generates it (no PIE, no
@@ -36,8 +40,12 @@ EDITOR=vi PAGER=less TZ=UTC TMPDIR=/tmp SHLVL=1 COLUMNS=80 LINES=24 LESS=-R
 HISTSIZE=1000 OLDPWD=/ TERM=xterm'
 
 # The operations: client | K (- for a whole run) | instruction target |
-# kernel-call target | label. K keeps each traced run to about a million
-# instructions at most, so the whole bench runs in a few minutes.
+# kernel-call target | label | peers. K keeps each traced run to about a
+# million instructions at most, so the whole bench runs in a few minutes. The
+# instruction target "musl" means at or below musl's count. The last field,
+# when present, names the peers the row is judged against (the ratio column
+# and the target); memset and strcmp are judged against musl alone, see the
+# report's text.
 ROWS='empty|-|300|1|empty `main`, whole run
 hello_write|-|500|2|hello world via `write`, whole run
 hello_puts|-|500|2|hello world via `puts`, whole run
@@ -46,13 +54,22 @@ snprintf|200|800||`snprintf(buf, 64, "%d %s %x\n", ...)`
 printf|200|||`printf` of the same, stdout to /dev/null
 strlen|200|800||`strlen`, 1000 bytes
 memcpy|200|1040||`memcpy`, 4096 aligned bytes
-memset|200|||`memset`, 4096 aligned bytes
-strcmp|500|300||`strcmp`, two equal 100-byte strings
+memset|200|musl||`memset`, 4096 aligned bytes|musl
+strcmp|500|258||`strcmp`, two equal 100-byte strings|musl
+strncmp|500|musl||`strncmp`, two equal 100-byte strings, n = 1000
+memcmp|500|musl||`memcmp`, two equal 100-byte areas
+strchr|200|musl||`strchr`, 1000 bytes
+memchr|100|musl||`memchr`, 4096 bytes
+strcasecmp|500|musl||`strcasecmp`, 100 bytes differing in case
+memmem|100|||`memmem`, 8-byte needle in 4096 bytes of text
+memmem_worst|1|||`memmem`, needle `a…ab` (64 bytes) in 4096 `a`
+fgets|200|||`fgets`, a 100-byte line from a pipe
 malloc_free|1000|100||`malloc(100)` + `free`
 malloc_mix|1000|350||malloc/free/realloc mix, 1000 live blocks
-qsort|1|550000||`qsort`, 1000 ints
+qsort|1|450000||`qsort`, 1000 ints
+qsort16|1|||`qsort`, 1000 16-byte records
 sscanf|200|700||`sscanf("12345 678", "%d %d")`
-strtoul|500|200||`strtoul`, 10 digits
+strtoul|500|150||`strtoul`, 10 digits
 getenv|500|150||`getenv`, last of 20 entries'
 
 rm -rf "$OUT"
@@ -83,11 +100,55 @@ is_i386() {
         [ "$(od -An -tx1 -j18 -N1 "$1" 2>/dev/null | tr -d ' ')" = 03 ]
 }
 
-# An i386 musl compiler is optional: used where one is installed, silently
-# left out where none is.
+# musl for i386, static, from Debian's packages. Installing musl-dev:i386
+# would pull in a cross compiler that displaces gcc-multilib (and with it the
+# kernel headers of every -m32 build), so nothing is installed: the two
+# packages are downloaded and unpacked under BUILD/peers/musl, and a small
+# driver runs gcc -m32 with musl's headers, start files and libc.a alone.
+MUSL_ROOT=$BUILD/peers/musl
+MUSL_LIB=$MUSL_ROOT/usr/lib/i386-linux-musl
+MUSL_DRIVER=$MUSL_ROOT/cc
+
+# fetch_musl: downloads and unpacks the packages unless they are there.
+fetch_musl() {
+    [ -f "$MUSL_LIB/libc.a" ] && return 0
+    sudo=
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        note "adding the i386 architecture to dpkg for musl's packages"
+        $sudo dpkg --add-architecture i386 && $sudo apt-get update -qq || return 1
+    fi
+    debs=$BUILD/peers/debs
+    rm -rf "$debs" "$MUSL_ROOT"
+    mkdir -p "$debs" "$MUSL_ROOT"
+    get() { (cd "$debs" && apt-get download -q musl:i386 musl-dev:i386) > "$debs/log" 2>&1; }
+    get || { $sudo apt-get update -qq && get; } || { cat "$debs/log" >&2; return 1; }
+    for deb in "$debs"/*.deb; do
+        dpkg-deb -x "$deb" "$MUSL_ROOT" || return 1
+    done
+    dpkg-deb -f "$debs"/musl-dev_*.deb Version > "$MUSL_ROOT/version"
+}
+
+# make_musl_driver: writes the driver; it takes gcc's options and sources.
+make_musl_driver() {
+    cat > "$MUSL_DRIVER" <<EOF
+#!/bin/sh
+exec gcc -m32 -static -nostdinc -nostdlib -isystem "$MUSL_ROOT/usr/include/i386-linux-musl" \\
+    "$MUSL_LIB/crt1.o" "$MUSL_LIB/crti.o" "\$@" "$MUSL_LIB/libc.a" -lgcc "$MUSL_LIB/crtn.o"
+EOF
+    chmod +x "$MUSL_DRIVER"
+}
+
+case " $PEERS " in
+*" musl "*) fetch_musl || { note "could not fetch musl's packages"; exit 1; } ;;
+esac
+[ -f "$MUSL_LIB/libc.a" ] && make_musl_driver
+
+# The first musl compiler that builds and runs a client is the peer: the
+# unpacked packages, or an i386 musl compiler installed on the machine.
 MUSL_CC=
 mkdir -p "$OUT/probe"
-for cc in ${MUSL_CC_I386:-} i686-linux-musl-gcc i386-linux-musl-gcc i686-alpine-linux-musl-gcc; do
+for cc in ${MUSL_CC_I386:-} "$MUSL_DRIVER" i686-linux-musl-gcc i386-linux-musl-gcc i686-alpine-linux-musl-gcc; do
     command -v "$cc" >/dev/null 2>&1 || continue
     if $cc -static -O2 -o "$OUT/probe/musl" "$SRC/empty.c" >/dev/null 2>&1 &&
        is_i386 "$OUT/probe/musl" && env -i "$QEMU" "$OUT/probe/musl" </dev/null >/dev/null 2>&1; then
@@ -183,6 +244,7 @@ done < "$OUT/rows"
 
 # --- sizes ---
 IMAGE=$BUILD/lib/tern.elf
+IMAGE_FULL=$BUILD/lib/tern.full.elf
 file_size() { wc -c < "$1" | tr -d ' '; }
 # loaded_size ELF: the sum of the memory sizes of its PT_LOAD segments.
 loaded_size() {
@@ -204,14 +266,62 @@ stripped() {
     fi
 }
 
+# What each source file puts in the image: the sizes of the functions and
+# data in the image's symbol table, each credited to the object that
+# defines it (globals by name, locals by name under their file's symbol);
+# what no object defines comes from libgcc. Aliases at one address count
+# once. Writes "SOURCE BYTES" lines, SOURCE relative to the tree.
+symbol_sizes() {
+    for obj in $(find "$BUILD/obj" -name '*.o' | sort); do
+        rel=${obj#"$BUILD/obj/"}
+        rel=${rel%.o}
+        src=$rel.cpp
+        [ -f "$TOP/$src" ] || src=$rel.S
+        nm --defined-only -P "$obj" | awk -v src="$src" -v base="${src##*/}" '
+            $2 ~ /^[A-Z]$/ { print "G", $1, src; next }
+            { print "L", base "/" $1, src }'
+    done > "$OUT/symbol-owners"
+    readelf -sW "$IMAGE_FULL" | awk '
+        FNR == NR { owner[$1 " " $2] = $3; next }
+        $4 == "FILE" { file = $8; next }
+        ($4 == "FUNC" || $4 == "OBJECT") && $3 > 0 && $7 != "UND" && $7 != "ABS" {
+            if (seen[$2 " " $3]++) next
+            key = $5 == "LOCAL" ? "L " file "/" $8 : "G " $8
+            src = (key in owner) ? owner[key] : "libgcc"
+            bytes[src] += $3
+        }
+        END { for (s in bytes) print s, bytes[s] }' "$OUT/symbol-owners" - | sort
+}
+
+# Notes on targets that are missed, by row: what the remaining
+# instructions do.
+missed_note() {
+    case $1 in
+    hello_puts) echo "tern's \`puts\` writes the text and its newline with two writes (see the README), so this client makes 3 kernel calls; the instructions are within the target." ;;
+    memcpy) echo "The copy is \`rep movsl\`, which the meter counts once per word: 1024 of the instructions are the copy itself, so the call, its set-up and the client's loop have 16 left." ;;
+    esac
+}
+
 # --- the report ---
+TARGET_CORE=24576
+TARGET_ALL=49152
+MUSL_NAME=
+if [ -n "$MUSL_CC" ]; then
+    if [ "$MUSL_CC" = "$MUSL_DRIVER" ]; then
+        MUSL_NAME="musl $(sed 's/-[^-]*$//' "$MUSL_ROOT/version"), static (Debian's i386 packages \`musl\` and \`musl-dev\`, unpacked under \`build/peers/musl\` by \`make bench PEERS=musl\`): \`gcc -m32 -static -nostdinc -nostdlib\` with musl's headers, \`crt1.o\`, \`crti.o\`, \`crtn.o\`, \`libc.a\` and \`-lgcc\`, \`-O2 -fno-builtin\` and the same flags"
+    else
+        MUSL_NAME="musl, static: \`$MUSL_CC -static -O2 -fno-builtin\` with the same flags"
+    fi
+fi
 {
 cat <<EOF
 # Cost
 
-Regenerated by \`make bench\` (bench/run.sh). Every figure is a count of
-guest instructions or kernel calls under \`qemu-i386\`, never a time, so it
-is the same on every run and every machine with the same toolchain.
+Regenerated by \`make bench\` (bench/run.sh); \`make bench PEERS=musl\`
+adds the musl column. Every figure is a count of guest instructions or
+kernel calls under \`qemu-i386\`, never a time, so it is the same on every
+run and every machine with the same toolchain. [results.svg](results.svg)
+shows the same figures as bars.
 
 ## How it is measured
 
@@ -223,10 +333,10 @@ volatile sink. It is built once per library from the same source:
 - glibc $GLIBC_VERSION, static: \`gcc -m32 -static -O2 -fno-builtin\` plus the code-generation
   flags tern-cc passes (\`$SAME\`), so that the loop around the call is the same code
 EOF
-if [ -n "$MUSL_CC" ]; then
-    echo "- musl, static: \`$MUSL_CC -static -O2 -fno-builtin\` with the same flags"
+if [ -n "$MUSL_NAME" ]; then
+    echo "- $MUSL_NAME"
 else
-    echo "- musl: no i386 musl compiler is installed here, so there is no musl column"
+    echo "- musl: not measured here (\`make bench PEERS=musl\` fetches it), so there is no musl column"
 fi
 cat <<EOF
 
@@ -246,15 +356,27 @@ failed its check.
 Hello world has three clients, one row each: \`hello_write\` calls
 \`write\`, \`hello_puts\` calls \`puts\` and \`hello_printf\` calls
 \`printf\`. The targets apply to all three; tern's \`puts\` writes the text
-and its newline with two writes, so only the other two can make 2 calls. \`qsort\` sorts one array of 1000 ints filled before
-the loop, so K = 1 for it.
+and its newline with two writes, so only the other two can make 2 calls.
+\`qsort\` sorts one array filled before the loop, so K = 1 for it. The
+\`fgets\` client writes all its lines into a pipe with one write before the
+loop and reads them from standard input: its kernel calls are those of the
+reading alone. The \`memmem\` rows are an ordinary search and the worst case
+of a simple scan (every position matches all but the needle's last byte).
+
+A target of "musl" is musl's own count. \`memset\` and \`strcmp\` are judged
+against musl alone (the "(musl)" rows): the glibc here picks 16-byte vector
+routines for them when the program starts, and the meter counts every
+iteration of \`rep stos\` as one instruction, while processors run a
+\`rep stos\` of this size at full speed. tern uses the general registers
+only, so that it runs on any i686 with nothing run before \`main\` to probe
+the processor; musl makes the same choice, so it is the fair measure.
 
 ## Instructions per operation
 
 EOF
-awk -v libs="$LIBS" '
+awk -v libs="$LIBS" -v svgdata="$OUT/svg-data" -v missed="$OUT/missed" '
 function fmt(x) { return x == int(x) ? sprintf("%d", x) : sprintf("%.1f", x) }
-BEGIN { nlib = split(libs, lib, " ") }
+BEGIN { nlib = split(libs, lib, " "); printf "" > svgdata; printf "" > missed }
 FNR == NR { line[++nrow] = $0; next }
 { status[$1, $2] = $3; k[$1] = $4; i0[$1, $2] = $5; ik[$1, $2] = $6
   c0[$1, $2] = $7; ck[$1, $2] = $8; extra[$1, $2] = $9 }
@@ -267,8 +389,8 @@ END {
     print rule "|---:|---:|:---:|---:|"
     for (r = 1; r <= nrow; r++) {
         split(line[r], f, "|")
-        name = f[1]; kk = f[2]; tinstr = f[3]; tcalls = f[4]; label = f[5]
-        best = -1; cells = ""; calls = ""
+        name = f[1]; kk = f[2]; tinstr = f[3]; tcalls = f[4]; label = f[5]; peers = " " f[6] " "
+        best = -1; cells = ""; calls = ""; musl = ""
         for (j = 1; j <= nlib; j++) {
             s = status[name, lib[j]]
             if (s != "ok") {
@@ -280,29 +402,50 @@ END {
                 cv[j] = (ck[name, lib[j]] - c0[name, lib[j]]) / kk; cc = fmt(cv[j])
                 if (cv[j] != int(cv[j])) cc = sprintf("%.3f", cv[j])
             }
-            if (j > 1 && v[j] != "" && (best < 0 || v[j] < best)) best = v[j]
+            judged = f[6] == "" || index(peers, " " lib[j] " ") > 0
+            if (j > 1 && judged && v[j] != "" && (best < 0 || v[j] < best)) best = v[j]
+            if (lib[j] == "musl") musl = v[j]
             cells = cells " | " cell
             calls = calls (j > 1 ? " / " : "") cc
+            value[j] = v[j]
         }
         ratio = (v[1] != "" && best > 0) ? sprintf("%.2f", v[1] / best) : "—"
-        target = "—"; met = "—"
-        if (tinstr != "") {
-            target = "≤ " tinstr (tcalls != "" ? ", " tcalls (tcalls == 1 ? " call" : " calls") : "")
-            if (v[1] != "") {
-                ok = v[1] <= tinstr + 0 && (tcalls == "" || cv[1] <= tcalls + 0)
-                met = ok ? "yes" : "**no**"
-            }
+        if (f[6] != "" && ratio != "—") ratio = ratio " (" f[6] ")"
+        target = "—"; met = "—"; tnum = ""
+        if (tinstr == "musl") {
+            target = "≤ musl"
+            if (musl != "") tnum = musl
+        } else if (tinstr != "") {
+            target = "≤ " tinstr; tnum = tinstr
+        }
+        if (tcalls != "") target = target ", " tcalls (tcalls == 1 ? " call" : " calls")
+        if (tnum != "" && v[1] != "") {
+            ok = v[1] <= tnum + 0 && (tcalls == "" || cv[1] <= tcalls + 0)
+            met = ok ? "yes" : "**no**"
+            if (!ok) printf "%s|%s|%s|%s|%s\n", name, label, fmt(v[1]), target, (tcalls != "" ? cv[1] : "") >> missed
         }
         printf "| %s | %s%s | %s | %s | %s | %s |\n", label, (kk == "-" ? "—" : kk), cells, ratio, target, met, calls
+        printf "%s\t%s\t%s\t%s\t%s\t%s\n", name, label, value[1], value[2], (nlib > 2 ? value[3] : ""), tnum >> svgdata
     }
-    printf "\n"
-    printf "Comparisons made by `qsort` for the 1000 ints:"
-    for (j = 1; j <= nlib; j++) {
-        e = extra["qsort", lib[j]]
-        printf " %s %s%s", lib[j], (status["qsort", lib[j]] == "ok" && e != "-" && e != "") ? e : "n/a", (j < nlib ? "," : ".")
+    for (r = 1; r <= nrow; r++) {
+        split(line[r], f, "|")
+        if (extra[f[1], lib[1]] == "" || extra[f[1], lib[1]] == "-") continue
+        printf "\nComparisons made by %s:", f[5]
+        for (j = 1; j <= nlib; j++) {
+            e = extra[f[1], lib[j]]
+            printf " %s %s%s", lib[j], (status[f[1], lib[j]] == "ok" && e != "-" && e != "") ? e : "n/a", (j < nlib ? "," : ".")
+        }
+        printf "\n"
     }
-    printf "\n"
 }' "$OUT/rows" "$RAW"
+
+if [ -s "$OUT/missed" ]; then
+    printf '\nTargets missed:\n\n'
+    while IFS='|' read -r name label figure target calls; do
+        note=$(missed_note "$name")
+        echo "- $label: $figure instructions${calls:+ and $calls kernel calls} against $target.${note:+ $note}"
+    done < "$OUT/missed"
+fi
 
 cat <<EOF
 
@@ -319,8 +462,13 @@ if [ -f "$GLIBC_SO" ]; then
     gsize=$(file_size "$GLIBC_SO")
     glsize=$(loaded_size "$GLIBC_SO")
 fi
+symbol_sizes > "$OUT/sizes"
+grep -v '^#' "$SRC/core.files" > "$OUT/core"
+added=$(awk 'FNR == NR { core[$1] = 1; next } !($1 in core) && $1 != "libgcc" { s += $2 } END { print s + 0 }' "$OUT/core" "$OUT/sizes")
+csize=$((isize - added))
 met() { case $1 in n/a) echo —;; *) [ "$1" -le "$2" ] && echo yes || echo '**no**';; esac; }
-echo "| library image, file size (glibc: libc.so.6) | $isize B | $gsize B | ≤ 24576 B | $(met "$isize" 24576) |"
+echo "| library image, file size (glibc: libc.so.6) | $isize B | $gsize B | ≤ $TARGET_ALL B | $(met "$isize" $TARGET_ALL) |"
+echo "| the core: the image less what the additions bring | $csize B | — | ≤ $TARGET_CORE B | $(met "$csize" $TARGET_CORE) |"
 echo "| library image, loaded size (sum of PT_LOAD memory sizes) | $lsize B | $glsize B | — | — |"
 for h in hello_write hello_puts hello_printf; do
     ts=$(stripped tern $h)
@@ -330,15 +478,86 @@ done | sed 's/n\/a B/n\/a/g'
 
 cat <<EOF
 
+The core is the source files listed in \`bench/core.files\`; any other file
+is an addition. The image's bytes by area, from its symbol table (each
+function and datum credited to the file that defines it; the rest of the
+file, ELF headers, alignment and string constants, is not credited to an
+area and counts toward the core):
+
+EOF
+awk 'FNR == NR { core[$1] = 1; next }
+    { area = $1; sub("/.*", "", area); if ($1 in core || $1 == "libgcc") c[area] += $2; else a[area] += $2 }
+    END { for (s in c) print s, c[s] + 0, a[s] + 0; for (s in a) if (!(s in c)) print s, 0, a[s] }' "$OUT/core" "$OUT/sizes" |
+    sort -k2,2nr -k1,1 | awk '
+    BEGIN { print "| area | core | additions |"; print "|---|---:|---:|" }
+    { printf "| %s | %d B | %s |\n", ($1 == "libgcc" ? "libgcc helpers" : "`" $1 "/`"), $2, ($3 > 0 ? $3 " B" : "—"); tc += $2; ta += $3 }
+    END { printf "| **all areas** | **%d B** | **%d B** |\n", tc, ta }'
+echo
+if [ "$added" -gt 0 ]; then
+    echo "What each addition costs:"
+    echo
+    echo "| file | bytes |"
+    echo "|---|---:|"
+    awk 'FNR == NR { core[$1] = 1; next } !($1 in core) && $1 != "libgcc" { print $2, $1 }' "$OUT/core" "$OUT/sizes" |
+        sort -k1,1nr -k2,2 | awk '{ printf "| `%s` | %d |\n", $2, $1 }'
+else
+    echo "There is no addition yet: the image is the core alone."
+fi
+
+cat <<EOF
+
 The largest functions of the image (from its symbol table):
 
 | function | bytes |
 |---|---:|
 EOF
-readelf -sW "$BUILD/lib/tern.full.elf" | awk '$4 == "FUNC" && $3 > 0 && !seen[$2]++ { print $3, $8 }' |
+readelf -sW "$IMAGE_FULL" | awk '$4 == "FUNC" && $3 > 0 && !seen[$2]++ { print $3, $8 }' |
     sort -k1,1nr -k2,2 | head -n 10 | awk '{ printf "| `%s` | %d |\n", $2, $1 }' | c++filt
 } > "$OUT/RESULTS.md"
 
+# --- the picture: one group of bars per row on a log scale ---
+awk -F '\t' -v libs="$LIBS" '
+function esc(s) { gsub(/`/, "", s); gsub(/&/, "\\&amp;", s); gsub(/</, "\\&lt;", s); gsub(/>/, "\\&gt;", s); return s }
+function lg(x) { return log(x) / log(10) }
+function xpos(v) { return x0 + (lg(v) - lo) / (hi - lo) * w }
+function unit(p) { return p >= 6 ? 10 ^ (p - 6) "M" : p >= 3 ? 10 ^ (p - 3) "k" : 10 ^ p }
+{ n++; name[n] = $1; label[n] = esc($2); v[n, 1] = $3; v[n, 2] = $4; v[n, 3] = $5; t[n] = $6
+  for (j = 1; j <= 3; j++) if (v[n, j] != "" && v[n, j] > 0) { if (min == "" || v[n, j] < min) min = v[n, j]; if (v[n, j] > max) max = v[n, j] }
+  if (t[n] != "" && t[n] > max) max = t[n] }
+END {
+    nlib = split(libs, lib, " ")
+    color["tern"] = "#1f6feb"; color["glibc"] = "#d4a72c"; color["musl"] = "#8250df"
+    lo = int(lg(min)); hi = int(lg(max)); if (10 ^ hi < max) hi++
+    x0 = 330; w = 600; bar = 7; group = nlib * (bar + 1) + 10; top = 60
+    height = top + n * group + 40
+    printf "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"%d\" font-family=\"sans-serif\" font-size=\"11\">\n", height
+    printf "<rect width=\"1000\" height=\"%d\" fill=\"white\"/>\n", height
+    printf "<text x=\"10\" y=\"20\" font-size=\"14\" font-weight=\"bold\">Guest instructions per operation (log scale; fewer is better)</text>\n"
+    for (j = 1; j <= nlib; j++) {
+        printf "<rect x=\"%d\" y=\"32\" width=\"12\" height=\"10\" fill=\"%s\"/><text x=\"%d\" y=\"41\">%s</text>\n", 10 + (j - 1) * 90, color[lib[j]], 26 + (j - 1) * 90, lib[j]
+    }
+    printf "<line x1=\"%d\" y1=\"32\" x2=\"%d\" y2=\"44\" stroke=\"#cf222e\" stroke-width=\"2\"/><text x=\"%d\" y=\"41\">target</text>\n", 10 + nlib * 90, 10 + nlib * 90, 16 + nlib * 90
+    for (p = lo; p <= hi; p++) {
+        x = xpos(10 ^ p)
+        printf "<line x1=\"%.1f\" y1=\"%d\" x2=\"%.1f\" y2=\"%d\" stroke=\"#d0d7de\"/>", x, top - 6, x, top + n * group
+        printf "<text x=\"%.1f\" y=\"%d\" text-anchor=\"middle\" fill=\"#57606a\">%s</text>\n", x, top + n * group + 14, unit(p)
+    }
+    for (r = 1; r <= n; r++) {
+        y = top + (r - 1) * group
+        printf "<text x=\"%d\" y=\"%d\" text-anchor=\"end\">%s</text>\n", x0 - 8, y + group / 2, label[r]
+        for (j = 1; j <= nlib; j++) {
+            if (v[r, j] == "" || v[r, j] <= 0) continue
+            by = y + (j - 1) * (bar + 1)
+            printf "<rect x=\"%d\" y=\"%d\" width=\"%.1f\" height=\"%d\" fill=\"%s\"><title>%s %s: %s</title></rect>", x0, by, xpos(v[r, j]) - x0, bar, color[lib[j]], name[r], lib[j], v[r, j]
+            printf "<text x=\"%.1f\" y=\"%d\" font-size=\"8\" fill=\"#57606a\">%s</text>\n", xpos(v[r, j]) + 3, by + bar, v[r, j]
+        }
+        if (t[r] != "")
+            printf "<line x1=\"%.1f\" y1=\"%d\" x2=\"%.1f\" y2=\"%d\" stroke=\"#cf222e\" stroke-width=\"2\"><title>target %s</title></line>\n", xpos(t[r]), y - 2, xpos(t[r]), y + nlib * (bar + 1) + 1, t[r]
+    }
+    printf "</svg>\n"
+}' "$OUT/svg-data" > "$OUT/results.svg"
+
 cp "$OUT/RESULTS.md" "$RESULTS"
+cp "$OUT/results.svg" "$SVG"
 cat "$RESULTS"
-echo "bench: wrote $RESULTS" >&2
+echo "bench: wrote $RESULTS and $SVG" >&2

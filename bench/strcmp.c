@@ -8,8 +8,7 @@ static char b[128] __attribute__((aligned(64)));
 int main(int argc, char **argv)
 {
     unsigned long i, n = bench_count(argc, argv);
-    for (i = 0; i < 100; i++)
-        a[i] = b[i] = (char)('a' + i % 26);
+    bench_twin_strings(a, b, 100);
     for (i = 0; i < n; i++)
         bench_sink = (unsigned long)strcmp(a, b);
     if (bench_checking(argc))

@@ -21,6 +21,10 @@ u64 strtoumax_n(const char *text, char **end_out, int base, u32 max_chars);
 
 // The same conversion and the same bits, as a signed value.
 i64 strtoimax_n(const char *text, char **end_out, int base, u32 max_chars);
+
+// The low 32 bits of the same conversion, with no bound: for the 32-bit
+// results, whose digits then need no check against overflow.
+u32 strtou32(const char *text, char **end_out, int base);
 }
 
 #endif

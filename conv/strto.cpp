@@ -9,7 +9,10 @@ namespace rt {
 namespace {
 template <typename T> inline T to_int(const char *text, char **end, int base)
 {
-    return static_cast<T>(strtoumax_n(text, end, base, unbounded));
+    if constexpr (sizeof(T) == 4)
+        return static_cast<T>(strtou32(text, end, base));
+    else
+        return static_cast<T>(strtoumax_n(text, end, base, unbounded));
 }
 }
 }

@@ -1,4 +1,4 @@
-// strtoumax_n and strtoimax_n: the bounded text-to-integer conversion core.
+// strtoumax_n, strtoimax_n and strtou32: the text-to-integer conversion core.
 #include "conv/internal.h"
 #include "ctype/internal.h"
 
@@ -19,6 +19,47 @@ constexpr u32 not_a_digit = 0xffffffffu;
         d = l < 26 && static_cast<int>(l + 10) < base ? l + 10 : not_a_digit;
     }
     return d;
+}
+
+// White space, an optional sign, then the prefix the base allows (base 0
+// picks 16, 8 or 10 from it), from p up to stop; returns where they end.
+// A text that starts with a digit from 1 to 9 has none of them, and its
+// callers pass it by.
+[[gnu::noinline]] const u8 *read_lead(const u8 *p, const u8 *stop, int &base, bool &negative)
+{
+    while (p != stop && (char_class(*p) & class_space) != 0)
+        p++;
+    if (p != stop && (*p == '-' || *p == '+')) {
+        negative = *p == '-';
+        p++;
+    }
+    // A prefix is taken even when no digit follows it.
+    if ((base == 0 || base == 16) && reinterpret_cast<u32>(stop) - reinterpret_cast<u32>(p) >= 2 && p[0] == '0' && (p[1] | 0x20) == 'x') {
+        p += 2;
+        base = 16;
+    } else if (base == 0) {
+        base = 10;
+        if (p != stop && *p == '0') {
+            p++;
+            base = 8;
+        }
+    }
+    return p;
+}
+
+[[gnu::always_inline]] inline bool starts_with_lead(const u8 *p) { return static_cast<u32>(*p - '1') >= 9; }
+
+// The digits from p on in 32-bit arithmetic, wrapping: the low half of the
+// 64-bit value. The terminator ends them, so no bound is needed. Inlined
+// twice, so that base 10 is a constant in one copy.
+[[gnu::always_inline]] inline u32 wrapping_digits(const u8 *&p, int base)
+{
+    u32 b = static_cast<u32>(base);
+    u32 decimal = b < 10 ? b : 10;
+    u32 v = 0;
+    for (u32 d; (d = digit_value(*p, decimal, base)) != not_a_digit; p++)
+        v = v * b + d;
+    return v;
 }
 
 // The digits from p (not at stop) on, in 32-bit arithmetic, moving p past
@@ -56,24 +97,11 @@ u64 strtoumax_n(const char *text, char **end_out, int base, u32 max_chars)
     const u8 *p = reinterpret_cast<const u8 *>(text);
     const u8 *stop = reinterpret_cast<const u8 *>(reinterpret_cast<u32>(p) + max_chars);
 
-    while (p != stop && (char_class(*p) & class_space) != 0)
-        p++;
     bool negative = false;
-    if (p != stop && (*p == '-' || *p == '+')) {
-        negative = *p == '-';
-        p++;
-    }
-    // A prefix is taken even when no digit follows it.
-    if ((base == 0 || base == 16) && reinterpret_cast<u32>(stop) - reinterpret_cast<u32>(p) >= 2 && p[0] == '0' && (p[1] | 0x20) == 'x') {
-        p += 2;
-        base = 16;
-    } else if (base == 0) {
+    if (p == stop || starts_with_lead(p))
+        p = read_lead(p, stop, base, negative);
+    else if (base == 0)
         base = 10;
-        if (p != stop && *p == '0') {
-            p++;
-            base = 8;
-        }
-    }
 
     // The base is not validated: a negative one takes no digit, 1 takes
     // only 0, one above 36 takes every digit.
@@ -99,5 +127,23 @@ u64 strtoumax_n(const char *text, char **end_out, int base, u32 max_chars)
 i64 strtoimax_n(const char *text, char **end_out, int base, u32 max_chars)
 {
     return static_cast<i64>(strtoumax_n(text, end_out, base, max_chars));
+}
+
+u32 strtou32(const char *text, char **end_out, int base)
+{
+    const u8 *p = reinterpret_cast<const u8 *>(text);
+    bool negative = false;
+    if (starts_with_lead(p))
+        p = read_lead(p, reinterpret_cast<const u8 *>(reinterpret_cast<u32>(p) + unbounded), base, negative);
+    else if (base == 0)
+        base = 10;
+    u32 value = 0;
+    if (base == 10)
+        value = wrapping_digits(p, 10);
+    else if (base >= 0)
+        value = wrapping_digits(p, base);
+    if (end_out != nullptr)
+        *end_out = const_cast<char *>(reinterpret_cast<const char *>(p));
+    return negative ? 0 - value : value;
 }
 }

@@ -16,9 +16,14 @@ extern "C" int strncasecmp(const char *a, const char *b, size_t n)
     auto *p = reinterpret_cast<const unsigned char *>(a);
     auto *q = reinterpret_cast<const unsigned char *>(b);
     for (size_t i = 0; i < n; i++) {
-        int x = rt::fold(p[i]), y = rt::fold(q[i]);
-        if (x != y || p[i] == 0)
-            return x - y;
+        // Equal bytes fold alike: only unequal ones are looked up.
+        if (p[i] != q[i]) {
+            int x = rt::fold(p[i]), y = rt::fold(q[i]);
+            if (x != y)
+                return x - y;
+        } else if (p[i] == 0) {
+            return 0;
+        }
     }
     return 0;
 }

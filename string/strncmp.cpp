@@ -4,10 +4,5 @@
 
 extern "C" int strncmp(const char *a, const char *b, size_t n)
 {
-    auto *p = reinterpret_cast<const unsigned char *>(a);
-    auto *q = reinterpret_cast<const unsigned char *>(b);
-    for (size_t i = 0; i < n; i++)
-        if (p[i] != q[i] || p[i] == 0)
-            return p[i] - q[i];
-    return 0;
+    return rt::compare_strings<true>(reinterpret_cast<const rt::u8 *>(a), reinterpret_cast<const rt::u8 *>(b), n);
 }

@@ -111,6 +111,27 @@ static void front_ends(void)
     end = 0;
     strtoumax("7 ", &end, 10);
     CHECK("strtoumax: end at the space", end && *end == ' ');
+    /* the 32-bit forms read exactly what the 64-bit ones read, and keep
+       the low half, in every base */
+    {
+        static const struct { const char *text; int base; } same[] = {
+            { "  -123", 10 }, { "+0x1fffffffff", 0 }, { "0777777777777", 0 }, { "08", 0 },
+            { "99999999999999999999999", 10 }, { "-18446744073709551617", 10 }, { "4294967296", 10 },
+            { "zzzzzzzzzzzzzzz", 36 }, { "ZZZZ!", 36 }, { "1010", 1 }, { "0001", 1 }, { "12", -3 },
+            { "xyz#", 37 }, { "   ", 10 }, { "-", 10 }, { "0x", 16 }, { "0x", 10 }, { "9x", 16 },
+            { "123456789012", 10 }, { "3141592653", 10 }, { "\xa0 7", 10 }, { "1 2", 10 },
+        };
+        unsigned int i, bad = 0;
+        for (i = 0; i < COUNT(same); i++) {
+            char *e32, *e64, *es;
+            unsigned long long v = strtoull(same[i].text, &e64, same[i].base);
+            bad += strtoul(same[i].text, &e32, same[i].base) != (unsigned long)v || e32 != e64;
+            bad += strtol(same[i].text, &es, same[i].base) != (long)(unsigned long)v || es != e64;
+            if (same[i].base == 10)
+                bad += atoi(same[i].text) != (int)(unsigned int)v || atol(same[i].text) != (long)(unsigned long)v;
+        }
+        CHECK_INT("32-bit forms: the low half, the same end", bad, 0);
+    }
     /* overflow is no error: errno keeps whatever it held */
     errno = 1234;
     strtoul("99999999999999999999999", 0, 10);

@@ -1,6 +1,8 @@
 /* qsort: the comb sort's gap sequence and pass structure seen through a
-   counting comparator, and sorting on random arrays of many sizes and
-   element sizes. */
+   counting comparator, the same comparisons in the same order as the comb
+   sort written out here for every element size, sorting on random arrays of
+   many sizes and element sizes, and comparators that contradict themselves:
+   the sort ends and touches nothing outside the array. */
 #include <stdlib.h>
 #include <string.h>
 #include "check.h"
@@ -133,9 +135,147 @@ static void random_arrays(void)
     CHECK_INT("random arrays sorted, same elements", bad, 0);
 }
 
+/* The comb sort from its rule, on indexes: the gap shrinks by 10/13 each
+   pass (9 and 10 become 11, 0 becomes 1), passes with gap 1 repeat until one
+   exchanges nothing. Records each comparison as the pair of indexes. */
+static unsigned int ref_pairs[60000][2];
+static unsigned long ref_count;
+static void reference_sort(unsigned char *v, unsigned int n, unsigned int size)
+{
+    unsigned int gap = n, i, k;
+    int swapped;
+    ref_count = 0;
+    do {
+        gap = gap * 10 / 13;
+        if (gap == 9 || gap == 10)
+            gap = 11;
+        if (gap == 0)
+            gap = 1;
+        swapped = 0;
+        for (i = 0; i + gap < n; i++) {
+            unsigned char *a = v + i * size, *b = v + (i + gap) * size;
+            if (ref_count < COUNT(ref_pairs)) {
+                ref_pairs[ref_count][0] = i;
+                ref_pairs[ref_count][1] = i + gap;
+            }
+            ref_count++;
+            if (memcmp(a, b, size) > 0) {
+                for (k = 0; k < size; k++) {
+                    unsigned char t = a[k];
+                    a[k] = b[k];
+                    b[k] = t;
+                }
+                swapped = 1;
+            }
+        }
+    } while (gap > 1 || swapped);
+}
+
+/* Checks each call against the reference's pairs, by position in the array. */
+static unsigned long pair_mismatches;
+static int by_bytes_in_order(const void *a, const void *b)
+{
+    unsigned long i = calls++;
+    if (i >= ref_count || i >= COUNT(ref_pairs) ||
+        (const char *)a != array_base + ref_pairs[i][0] * elem_size ||
+        (const char *)b != array_base + ref_pairs[i][1] * elem_size)
+        pair_mismatches++;
+    return memcmp(a, b, elem_size);
+}
+
+static void same_comparisons(void)
+{
+    static unsigned char data[1000 * 16], want[1000 * 16];
+    static const int sizes[] = { 1, 2, 3, 4, 5, 8, 12, 16 };
+    static const int counts[] = { 2, 13, 100, 1000 };
+    unsigned int s, c, i;
+    int bad = 0;
+    for (s = 0; s < COUNT(sizes); s++)
+        for (c = 0; c < COUNT(counts); c++) {
+            unsigned int n = counts[c];
+            elem_size = sizes[s];
+            for (i = 0; i < n * elem_size; i++)
+                want[i] = data[i] = (unsigned char)(next_random() % (c & 1 ? 3 : 256));
+            reference_sort(want, n, elem_size);
+            array_base = (const char *)data;
+            calls = 0;
+            pair_mismatches = 0;
+            qsort(data, n, elem_size, by_bytes_in_order);
+            bad += pair_mismatches != 0 || calls != ref_count || memcmp(data, want, n * elem_size) != 0;
+        }
+    CHECK_INT("every element size: the comb sort's comparisons, in order, and its result", bad, 0);
+}
+
+/* Comparators that contradict themselves. Every argument must be an element
+   of the array, at an element boundary. */
+static unsigned long outside;
+static unsigned long array_bytes;
+static void check_inside(const void *p)
+{
+    unsigned long off = (unsigned long)((const char *)p - array_base);
+    if ((const char *)p < array_base || off >= array_bytes || off % elem_size != 0)
+        outside++;
+}
+
+static int always_one(const void *a, const void *b)
+{
+    calls++;
+    check_inside(a);
+    check_inside(b);
+    return 1;
+}
+
+static int coin(const void *a, const void *b)
+{
+    calls++;
+    check_inside(a);
+    check_inside(b);
+    return (int)(next_random() % 3) - 1;
+}
+
+static void inconsistent(void)
+{
+    static int v[1000];
+    static const int sizes[] = { 4, 8, 12 };
+    unsigned long sum = 0, got = 0;
+    unsigned int i, s;
+    alarm(60);
+    v[0] = 1;
+    v[1] = 2;
+    elem_size = sizeof v[0];
+    array_base = (const char *)v;
+    array_bytes = 2 * sizeof v[0];
+    calls = outside = 0;
+    qsort(v, 2, sizeof v[0], always_one);
+    /* gap 1 from the start: every pass exchanges, and passes stop at n */
+    CHECK_INT("always 1 over 2 elements: 2 passes of gap 1", calls, 2);
+    CHECK("always 1 over 2 elements: the two elements kept", v[0] + v[1] == 3 && v[0] * v[1] == 2);
+    CHECK_INT("always 1: nothing outside the array", outside, 0);
+
+    for (s = 0; s < COUNT(sizes); s++) {
+        unsigned int n = sizeof v / sizes[s];
+        for (i = 0; i < COUNT(v); i++) {
+            v[i] = (int)next_random();
+            sum += (unsigned int)v[i];
+        }
+        elem_size = sizes[s];
+        array_bytes = n * sizes[s];
+        calls = 0;
+        qsort(v, n, sizes[s], coin);
+        for (i = 0; i < COUNT(v); i++)
+            got += (unsigned int)v[i];
+        CHECK("random answers: at most n passes of gap 1", calls < (unsigned long)n * n + 30 * n);
+    }
+    CHECK_INT("random answers: nothing outside the array", outside, 0);
+    CHECK("random answers: the same elements", sum == got);
+    alarm(0);
+}
+
 int main(void)
 {
     gaps();
     random_arrays();
+    same_comparisons();
+    inconsistent();
     return check_done("qsort");
 }

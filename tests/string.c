@@ -1,6 +1,7 @@
 /* Memory and string functions: results and edge cases, unsigned byte order,
    the word-at-a-time paths at every alignment and next to an unmapped page,
-   memmem against a plain search, strtok's shared cursor, and what strdup and
+   memmem against a plain search (long periodic needles included) and its
+   worst case in linear time, strtok's shared cursor, and what strdup and
    strndup allocate. Heap sizes are read in children with a fresh heap. */
 #include <errno.h>
 #include <stdlib.h>
@@ -220,6 +221,100 @@ static void search(void)
 /* strlen and strnlen over every start offset and length near word and
    block boundaries, with bytes above 0x7f, and with bytes that share no bit
    across the four words of a block. */
+/* Repeats pattern to fill n bytes of out, then appends tail; returns the
+   length. The result is NUL-terminated. */
+static unsigned int repeat(unsigned char *out, const char *pattern, unsigned int n, const char *tail)
+{
+    unsigned int i, k = strlen(pattern), t = strlen(tail);
+    for (i = 0; i < n; i++)
+        out[i] = (unsigned char)pattern[i % k];
+    memcpy(out + n, tail, t + 1);
+    return n + t;
+}
+
+/* Long haystacks and needles, where the scan gives way to the linear
+   search: each answer follows from how the strings are built. */
+static void long_search(void)
+{
+    static const struct {
+        const char *name, *hay;
+        unsigned int hn;
+        const char *htail, *needle;
+        unsigned int nn;
+        const char *ntail;
+        int want;
+    } cases[] = {
+        { "needle at the start", "xyz", 3, "aaaaaaaaaaaaaaaaaaaa", "xyz", 3, "", 0 },
+        { "a...ab at the end of a...ab", "a", 2000, "b", "a", 100, "b", 1900 },
+        { "a...ab absent from a...a", "a", 2000, "", "a", 100, "b", -1 },
+        { "a...ab followed by more", "a", 1000, "baaaa", "a", 100, "b", 900 },
+        { "whole haystack", "a", 500, "b", "a", 500, "b", 0 },
+        { "needle longer than the haystack", "a", 100, "", "a", 101, "", -1 },
+        { "period 2, at the end", "ab", 2000, "c", "ab", 80, "c", 1920 },
+        { "period 2, absent", "ab", 2000, "", "ab", 80, "c", -1 },
+        { "period 3, at the end", "aab", 2100, "aac", "aab", 90, "aac", 2010 },
+        { "period 3, first of many", "aab", 2100, "", "aab", 90, "", 0 },
+        { "period 3 shifted", "aab", 2100, "", "aba", 90, "", 1 },
+        { "period 5 in period 5", "abcab", 3000, "d", "abcab", 300, "abcabd", 2695 },
+        { "ba...a in a...ab", "a", 2000, "b", "b", 1, "aaaaaaaaaa", -1 },
+        { "one byte off the period", "abcd", 2000, "abce", "abcd", 400, "abce", 1600 },
+    };
+    static unsigned char h[4100], w[700];
+    unsigned int i, bad = 0;
+    for (i = 0; i < COUNT(cases); i++) {
+        unsigned int hlen = repeat(h, cases[i].hay, cases[i].hn, cases[i].htail);
+        unsigned int nlen = repeat(w, cases[i].needle, cases[i].nn, cases[i].ntail);
+        void *want = cases[i].want < 0 ? 0 : h + cases[i].want;
+        CHECK(cases[i].name, memmem(h, hlen, w, nlen) == want);
+        CHECK(cases[i].name, strstr((char *)h, (char *)w) == want);
+        bad += ref_find(h, hlen, w, nlen) != cases[i].want;
+    }
+    CHECK_INT("long searches: the table agrees with a plain search", bad, 0);
+
+    /* Two letters with long runs; needles cut from the haystack, some with
+       one byte changed, from 2 to 120 bytes. */
+    bad = 0;
+    for (i = 0; i < 300; i++) {
+        unsigned int k, hlen = 1500, nlen = 2 + (i * 7) % 119, at = (i * 131) % (hlen - nlen);
+        unsigned int run = 1 + i % 9;
+        int want;
+        for (k = 0; k < hlen; k++)
+            h[k] = ((k / run) * 2654435761u >> 7) % 5 == 0 ? 'b' : 'a';
+        memcpy(w, h + at, nlen);
+        if (i % 3 == 1)
+            w[(i * 13) % nlen] ^= 3;
+        want = ref_find(h, hlen, w, nlen);
+        bad += memmem(h, hlen, w, nlen) != (want < 0 ? 0 : h + want);
+    }
+    CHECK_INT("long searches agree with a plain search", bad, 0);
+}
+
+/* The worst case of a simple scan, a 32 KiB needle a...ab in 1 MiB of a:
+   the search must be linear to finish at all. */
+static void worst_search(void)
+{
+    unsigned int hlen = 1u << 20, nlen = 32u << 10;
+    unsigned char *h = malloc(hlen + 1), *w = malloc(nlen + 1);
+    if (!h || !w) {
+        CHECK("worst case: memory", 0);
+        return;
+    }
+    alarm(60);
+    memset(h, 'a', hlen);
+    h[hlen] = 0;
+    memset(w, 'a', nlen - 1);
+    w[nlen - 1] = 'b';
+    w[nlen] = 0;
+    CHECK("worst case memmem: absent", memmem(h, hlen, w, nlen) == 0);
+    CHECK("worst case strstr: absent", strstr((char *)h, (char *)w) == 0);
+    h[hlen - 1] = 'b';
+    CHECK("worst case memmem: at the end", memmem(h, hlen, w, nlen) == h + hlen - nlen);
+    CHECK("worst case strstr: at the end", strstr((char *)h, (char *)w) == (char *)h + hlen - nlen);
+    alarm(0);
+    free(h);
+    free(w);
+}
+
 static void lengths(void)
 {
     unsigned int off, len, i, bad = 0;
@@ -355,6 +450,70 @@ static void caseless(void)
     CHECK_INT("strncasecmp stops at n", strncasecmp("abX", "ABy", 2), 0);
     CHECK_INT("strncasecmp difference within n", strncasecmp("abX", "ABy", 3), 'X' - 'Y');
     CHECK_INT("strncasecmp stops at the terminator", strncasecmp("a\0x", "A\0y", 3), 0);
+}
+
+/* The first difference of n bytes (as unsigned values), or 0, a byte at a time. */
+static int ref_mem(const unsigned char *a, const unsigned char *b, size_t n)
+{
+    size_t i;
+    for (i = 0; i < n; i++)
+        if (a[i] != b[i])
+            return a[i] - b[i];
+    return 0;
+}
+
+/* memcmp, memchr and strchr read words: every offset, length and position,
+   bytes four apart that share no bit (0x55 and 0xaa, which a
+   two-word screen takes for zero bytes), and strings and areas that end at an unmapped page. */
+static void word_paths(void)
+{
+    static const unsigned char fills[] = { 0x61, 0x55, 0xaa, 0xfe };
+    unsigned int oa, ob, len, pos, f, bad = 0;
+    unsigned char *edge = page_edge();
+    CHECK("an unmapped page", edge != 0);
+    if (!edge)
+        return;
+    for (oa = 0; oa < 8; oa++)
+        for (ob = 0; ob < 8; ob += 3)
+            for (len = 0; len <= 40; len++)
+                for (pos = 0; pos <= len; pos++) {
+                    unsigned char *a = buf1 + oa, *b = buf2 + ob;
+                    unsigned int i;
+                    for (i = 0; i < len; i++)
+                        a[i] = b[i] = fill(i);
+                    if (pos < len)
+                        b[pos] = (unsigned char)(a[pos] + 1 + pos % 3 * 0x7f);
+                    bad += memcmp(a, b, len) != ref_mem(a, b, len);
+                    bad += memcmp(b, a, len) != -ref_mem(a, b, len);
+                }
+    CHECK_INT("memcmp: every offset, length and difference", bad, 0);
+
+    bad = 0;
+    for (f = 0; f < COUNT(fills); f++)
+        for (oa = 0; oa < 8; oa++)
+            for (len = 0; len <= 40; len++)
+                for (pos = 0; pos <= len; pos++) {
+                    unsigned char *a = buf1 + oa, *e = edge - len;
+                    unsigned int i;
+                    for (i = 0; i < len; i++)
+                        a[i] = e[i] = (unsigned char)(fills[f] ^ (i & 4 ? 0xff : 0));
+                    a[len] = 0;
+                    if (pos < len) {
+                        a[pos] = e[pos] = '!';
+                        bad += memchr(a, '!', len) != a + pos || memchr(e, '!' + 0x100, len) != e + pos;
+                        bad += strchr((char *)a, '!') != (char *)a + pos;
+                    } else {
+                        bad += memchr(a, '!', len) != 0 || memchr(e, '!', len) != 0;
+                        bad += strchr((char *)a, '!') != 0 || strchr((char *)a, 0) != (char *)a + len;
+                    }
+                    /* the string's terminator is the last byte of the page */
+                    if (len > 0) {
+                        e[len - 1] = 0;
+                        bad += strchr((char *)e, '#') != 0 || strchr((char *)e, 0) != (char *)edge - 1;
+                        bad += strchr((char *)e, '!') != (pos < len - 1 ? (char *)e + pos : 0);
+                    }
+                }
+    CHECK_INT("memchr, strchr: every offset, length and position, up to an unmapped page", bad, 0);
 }
 
 static void characters(void)
@@ -555,6 +714,9 @@ int main(void)
     check_in_child("strings at unmapped pages", page_edges);
     memory_blocks();
     search();
+    word_paths();
+    long_search();
+    worst_search();
     lengths();
     comparisons();
     caseless();
