@@ -4,23 +4,6 @@
 
 namespace rt {
 namespace {
-constexpr u32 not_a_digit = 0xffffffffu;
-
-// The value of byte c as a digit below base, or not_a_digit. Digits 0-9
-// are below `decimal`, the smaller of base and 10; letters of either case
-// are 10-35.
-[[gnu::always_inline]] inline u32 digit_value(u32 c, u32 decimal, int base)
-{
-    u32 d = c - '0';
-    if (d >= decimal) {
-        // c - 'A' is 0-25 for upper case and 32-57 for lower case; clearing
-        // bit 5 folds the two, and nothing else lands below 26.
-        u32 l = (d - ('A' - '0')) & ~0x20u;
-        d = l < 26 && static_cast<int>(l + 10) < base ? l + 10 : not_a_digit;
-    }
-    return d;
-}
-
 // White space, an optional sign, then the prefix the base allows (base 0
 // picks 16, 8 or 10 from it), from p up to stop; returns where they end.
 // A text that starts with a digit from 1 to 9 has none of them, and its

@@ -1,7 +1,7 @@
-// vsscanf: the one scanner. The loop matches white space and literal bytes
-// of the format, parses each directive and hands it to the function of its
-// kind: integers (through the conversion core), characters, strings, sets.
-// No allocation, no state between calls.
+// scan, vsscanf: the one scanner, over a string or a stream. The loop
+// matches white space and literal bytes of the format, parses each
+// directive and hands it to the function of its kind: integers,
+// characters, strings, sets. No allocation, no state between calls.
 #include <stdarg.h>
 #include <stdio.h>
 #include "conv/internal.h"
@@ -11,19 +11,13 @@ namespace rt {
 namespace {
 [[gnu::always_inline]] inline bool is_space(u32 c) { return (char_class(static_cast<u8>(c)) & class_space) != 0; }
 
-// The text being scanned and how far it has been consumed. Its terminator
-// is the end of the input: it has no class bit and matches no literal.
-struct Input {
-    const u8 *p;
-    const u8 *start;
+using Input = ScanInput;
 
-    [[gnu::always_inline]] void skip_space()
-    {
-        while (is_space(*p))
-            p++;
-    }
-    u32 consumed() const { return static_cast<u32>(p - start); }
-};
+[[gnu::always_inline]] inline void skip_space(Input &in)
+{
+    while (is_space(static_cast<u32>(in.peek())))   // the end (-1) is no space
+        in.take();
+}
 
 // Where a directive leaves the scan.
 enum class Step { next, counted, input_ended, mismatch, format_ended };
@@ -76,18 +70,62 @@ struct Directive {
     }
 }
 
+// A stream's integer, byte by byte, with the grammar of the conversion core:
+// a sign, the prefix the base allows, digits, all within the width.
+// Returns whether anything was taken.
+bool stream_integer(Input &in, u32 left, int base, u64 &value)
+{
+    u32 from = in.consumed();
+    bool negative = false;
+    int c = in.peek();
+    if (left != 0 && (c == '-' || c == '+')) {
+        negative = c == '-';
+        in.take();
+        left--;
+        c = in.peek();
+    }
+    // A '0' is the prefix's first byte, the octal marker or a digit 0: taken
+    // alike, with the value still 0.
+    if (left != 0 && c == '0' && (base == 0 || base == 16)) {
+        in.take();
+        left--;
+        if (left != 0 && (in.peek() | 0x20) == 'x') {
+            in.take();
+            left--;
+            base = 16;
+        } else if (base == 0) {
+            base = 8;
+        }
+    }
+    if (base == 0)
+        base = 10;
+    u64 v = 0;
+    u32 decimal = base < 10 ? base : 10;
+    for (u32 d; left != 0 && (d = digit_value(static_cast<u32>(in.peek()), decimal, base)) != not_a_digit; left--) {
+        v = v * static_cast<u32>(base) + d;
+        in.take();
+    }
+    value = negative ? 0 - v : v;
+    return in.consumed() != from;
+}
+
 // An integer: white space, then sign, prefix and digits together bounded by
-// the width, read by the conversion core. A lone sign or prefix is 0.
+// the width. A lone sign or prefix is 0.
 [[gnu::always_inline]] inline Step scan_integer(Input &in, const Directive &d, u32 base, va_list &ap)
 {
-    in.skip_space();
-    if (*in.p == 0)
+    skip_space(in);
+    if (in.peek() == -1)
         return Step::input_ended;
-    char *end;
-    u64 v = strtoumax_n(reinterpret_cast<const char *>(in.p), &end, static_cast<int>(base), d.width);
-    if (reinterpret_cast<const u8 *>(end) == in.p)
+    u64 v;
+    if (in.stream == nullptr) {
+        char *end;
+        v = strtoumax_n(reinterpret_cast<const char *>(in.p), &end, static_cast<int>(base), d.width);
+        if (reinterpret_cast<const u8 *>(end) == in.p)
+            return Step::mismatch;
+        in.p = reinterpret_cast<const u8 *>(end);
+    } else if (!stream_integer(in, d.width, static_cast<int>(base), v)) {
         return Step::mismatch;
-    in.p = reinterpret_cast<const u8 *>(end);
+    }
     if (!d.suppress)
         store(va_arg(ap, void *), d.rank, v);
     return Step::counted;
@@ -97,11 +135,12 @@ struct Directive {
 Step scan_chars(Input &in, const Directive &d, va_list &ap)
 {
     u8 *dst = d.suppress ? nullptr : va_arg(ap, u8 *);
-    for (u32 n = d.width_given ? d.width : 1; n != 0; n--, in.p++) {
-        if (*in.p == 0)
+    for (u32 n = d.width_given ? d.width : 1; n != 0; n--, in.take()) {
+        int c = in.peek();
+        if (c == -1)
             return Step::input_ended;
         if (dst != nullptr)
-            *dst++ = *in.p;
+            *dst++ = static_cast<u8>(c);
     }
     return Step::counted;
 }
@@ -110,12 +149,15 @@ Step scan_chars(Input &in, const Directive &d, va_list &ap)
 // accepts them, then a terminator. Returns whether any byte was taken.
 template <typename Member> [[gnu::always_inline]] inline bool take_field(Input &in, const Directive &d, u8 *dst, Member member)
 {
-    const u8 *from = in.p;
-    for (u32 n = d.width; n != 0 && *in.p != 0 && member(*in.p); n--, in.p++) {
+    u32 from = in.consumed();
+    for (u32 n = d.width; n != 0; n--, in.take()) {
+        int c = in.peek();
+        if (c == -1 || !member(static_cast<u32>(c)))
+            break;
         if (dst != nullptr)
-            *dst++ = *in.p;
+            *dst++ = static_cast<u8>(c);
     }
-    if (in.p == from)
+    if (in.consumed() == from)
         return false;
     if (dst != nullptr)
         *dst = 0;
@@ -126,7 +168,7 @@ template <typename Member> [[gnu::always_inline]] inline bool take_field(Input &
 Step scan_string(Input &in, const Directive &d, va_list &ap)
 {
     u8 *dst = d.suppress ? nullptr : va_arg(ap, u8 *);
-    in.skip_space();
+    skip_space(in);
     return take_field(in, d, dst, [](u32 c) { return !is_space(c); }) ? Step::counted : Step::input_ended;
 }
 
@@ -175,7 +217,7 @@ Step scan_set(Input &in, const Directive &d, const u8 *&f, va_list &ap)
         return Step::format_ended;
     if (take_field(in, d, dst, [&set](u32 c) { return set.has(c); }))
         return Step::counted;
-    return *in.p == 0 ? Step::input_ended : Step::mismatch;
+    return in.peek() == -1 ? Step::input_ended : Step::mismatch;
 }
 
 // One directive, from its conversion byte on.
@@ -200,9 +242,9 @@ Step scan_set(Input &in, const Directive &d, const u8 *&f, va_list &ap)
     case 's': return scan_string(in, d, ap);
     case '[': return scan_set(in, d, f, ap);
     case '%':
-        if (*in.p != '%')
+        if (in.peek() != '%')
             return Step::mismatch;
-        in.p++;
+        in.take();
         return Step::next;
     case 0:
         return Step::format_ended;
@@ -213,14 +255,13 @@ Step scan_set(Input &in, const Directive &d, const u8 *&f, va_list &ap)
 }
 }
 
-extern "C" int vsscanf(const char *input, const char *format, va_list ap)
+int rt::scan(ScanInput &in, const char *format, va_list ap)
 {
     using namespace rt;
-    Input in{reinterpret_cast<const u8 *>(input), reinterpret_cast<const u8 *>(input)};
     const u8 *f = reinterpret_cast<const u8 *>(format);
     int count = 0;
     Step step = Step::next;
-    for (u32 c; (c = *f) != 0; ) {
+    for (u32 c; (c = *f) != 0;) {
         f++;
         if (c == '%') {
             Directive d;
@@ -231,13 +272,20 @@ extern "C" int vsscanf(const char *input, const char *format, va_list ap)
             else if (step != Step::next)
                 break;
         } else if (is_space(c)) {
-            in.skip_space();
-        } else if (*in.p == c) {    // the end of the input never matches
-            in.p++;
+            skip_space(in);
+        } else if (in.peek() == static_cast<int>(c)) {    // the end of the input never matches
+            in.take();
         } else {
             step = Step::mismatch;
             break;
         }
     }
     return step == Step::input_ended && count == 0 ? -1 : count;
+}
+
+extern "C" int vsscanf(const char *input, const char *format, va_list ap)
+{
+    const rt::u8 *text = reinterpret_cast<const rt::u8 *>(input);
+    rt::ScanInput in{text, text, nullptr, 0, {}};
+    return rt::scan(in, format, ap);
 }

@@ -28,7 +28,7 @@ struct mntent {
 __TERN_BEGIN
 FILE *setmntent(const char *, const char *);
 struct mntent *getmntent(FILE *);
-struct mntent *getmntent_r(FILE *__restrict, struct mntent *__restrict, char *__restrict, int);
+struct mntent *getmntent_r(FILE *, struct mntent *__restrict, char *__restrict, int);
 int endmntent(FILE *);
 char *hasmntopt(const struct mntent *, const char *);
 __TERN_END

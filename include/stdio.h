@@ -25,8 +25,13 @@ int vasprintf(char **__restrict, const char *__restrict, __builtin_va_list);
 
 /* streams */
 /* A stream is not a structure: its handle is the descriptor plus one, with
-   no buffer and no state, so there is nothing to flush. */
+   no buffer, so there is nothing to flush. What a stream remembers (end of
+   file, an error, one byte pushed back) is kept for descriptors below 4096
+   and cleared when the descriptor is closed or opened as a stream. */
 typedef struct __tern_stream FILE;
+/* A handle is a small number, so no FILE * parameter is restrict-qualified:
+   compilers would take stdin beside a size of 1 for the same pointer. */
+typedef struct { off_t __offset; } fpos_t;
 #define stdin ((FILE *)1)
 #define stdout ((FILE *)2)
 #define stderr ((FILE *)3)
@@ -34,32 +39,57 @@ typedef struct __tern_stream FILE;
 #define SEEK_SET 0
 #define SEEK_CUR 1
 #define SEEK_END 2
+#define _IOFBF 0
+#define _IOLBF 1
+#define _IONBF 2
+#define P_tmpdir "/tmp"
 FILE *fopen(const char *__restrict, const char *__restrict);
-size_t fread(void *__restrict, size_t, size_t, FILE *__restrict);
-size_t fwrite(const void *__restrict, size_t, size_t, FILE *__restrict);
+FILE *fdopen(int, const char *);
+FILE *tmpfile(void);
+size_t fread(void *__restrict, size_t, size_t, FILE *);
+size_t fwrite(const void *__restrict, size_t, size_t, FILE *);
 int fgetc(FILE *);
-char *fgets(char *__restrict, int, FILE *__restrict);
+char *fgets(char *__restrict, int, FILE *);
+int ungetc(int, FILE *);
+ssize_t getdelim(char **__restrict, size_t *__restrict, int, FILE *);
+ssize_t getline(char **__restrict, size_t *__restrict, FILE *);
 int fputc(int, FILE *);
-int fputs(const char *__restrict, FILE *__restrict);
+int fputs(const char *__restrict, FILE *);
 int puts(const char *);
 int putchar(int);
 int printf(const char *__restrict, ...);
 int vprintf(const char *__restrict, __builtin_va_list);
-int fprintf(FILE *__restrict, const char *__restrict, ...);
-int vfprintf(FILE *__restrict, const char *__restrict, __builtin_va_list);
+int fprintf(FILE *, const char *__restrict, ...);
+int vfprintf(FILE *, const char *__restrict, __builtin_va_list);
+int dprintf(int, const char *__restrict, ...);
+int vdprintf(int, const char *__restrict, __builtin_va_list);
 void perror(const char *);
+int feof(FILE *);
+int ferror(FILE *);
+void clearerr(FILE *);
+int fflush(FILE *);
+int fseek(FILE *, long, int);
+int fseeko(FILE *, off_t, int);
+long ftell(FILE *);
+off_t ftello(FILE *);
+void rewind(FILE *);
+int fgetpos(FILE *, fpos_t *__restrict);
+int fsetpos(FILE *, const fpos_t *);
+/* Streams are never buffered: every valid mode is accepted and changes
+   nothing; an unknown mode fails with EINVAL. */
+int setvbuf(FILE *, char *, int, size_t);
+static __inline void setbuf(FILE *__stream, char *__buf)
+{
+    (void)__stream;
+    (void)__buf;
+}
+static __inline void setlinebuf(FILE *__stream) { (void)__stream; }
 /* Operations over the descriptor itself; closing a stream is closing it. */
 static __inline int fileno(FILE *__stream) { return (int)(__SIZE_TYPE__)__stream - 1; }
 static __inline int fclose(FILE *__stream)
 {
     extern int close(int);
     return close(fileno(__stream));
-}
-/* Nothing is ever buffered, so there is never anything to flush. */
-static __inline int fflush(FILE *__stream)
-{
-    (void)__stream;
-    return 0;
 }
 static __inline int getc(FILE *__stream) { return fgetc(__stream); }
 static __inline int getchar(void) { return fgetc(stdin); }
@@ -68,6 +98,10 @@ static __inline int putc(int __c, FILE *__stream) { return fputc(__c, __stream);
 /* scanning */
 int sscanf(const char *__restrict, const char *__restrict, ...);
 int vsscanf(const char *__restrict, const char *__restrict, __builtin_va_list);
+int fscanf(FILE *, const char *__restrict, ...);
+int vfscanf(FILE *, const char *__restrict, __builtin_va_list);
+int scanf(const char *__restrict, ...);
+int vscanf(const char *__restrict, __builtin_va_list);
 
 __TERN_END
 #endif

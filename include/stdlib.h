@@ -59,6 +59,12 @@ void *bsearch(const void *, const void *, size_t, size_t, int (*)(const void *, 
 /* paths */
 char *realpath(const char *__restrict, char *__restrict);
 
+/* unique temporary files and directories: the last six characters of the
+   template, "XXXXXX", are replaced */
+int mkstemp(char *);
+int mkostemp(char *, int);
+char *mkdtemp(char *);
+
 /* pseudo-terminals */
 int getpt(void);
 int unlockpt(int);

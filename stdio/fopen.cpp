@@ -1,13 +1,17 @@
-// fopen: the mode text as open flags; the stream is the descriptor plus one.
+// fopen, fdopen: the mode text as open flags; the stream is the descriptor
+// plus one, and starts with clean indicators.
+#include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include "stdio/internal.h"
 
-extern "C" FILE *fopen(const char *path, const char *mode)
+namespace rt {
+namespace {
+// The last of r, w and a decides; anything else but + is ignored.
+int open_flags(const char *mode)
 {
     int flags = O_RDONLY;
     bool plus = false;
-    // The last of r, w and a decides; anything else but + is ignored.
     for (; *mode != 0; mode++) {
         switch (*mode) {
         case 'r': flags = O_RDONLY; break;
@@ -16,8 +20,37 @@ extern "C" FILE *fopen(const char *path, const char *mode)
         case '+': plus = true; break;
         }
     }
-    if (plus)
-        flags = (flags & ~O_WRONLY) | O_RDWR;
+    return plus ? (flags & ~O_WRONLY) | O_RDWR : flags;
+}
+
+FILE *open_stream(int fd)
+{
+    stream_reset(fd);
     // A failed open is -1, whose handle is null.
-    return rt::handle(open(path, flags, 0666));
+    return handle(fd);
+}
+}
+}
+
+extern "C" FILE *fopen(const char *path, const char *mode)
+{
+    return rt::open_stream(open(path, rt::open_flags(mode), 0666));
+}
+
+// The mode may not ask for an access the descriptor lacks; "a" sets its
+// append flag.
+extern "C" FILE *fdopen(int fd, const char *mode)
+{
+    int has = fcntl(fd, F_GETFL);
+    if (has == -1)
+        return nullptr;
+    int wants = rt::open_flags(mode);
+    int access = has & O_ACCMODE, wanted = wants & O_ACCMODE;
+    if (access != O_RDWR && wanted != access) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    if ((wants & ~has & O_APPEND) != 0 && fcntl(fd, F_SETFL, has | O_APPEND) == -1)
+        return nullptr;
+    return rt::open_stream(fd);
 }

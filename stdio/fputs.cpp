@@ -1,16 +1,18 @@
 // fputs, puts: a text in one write loop; puts adds the newline in a second.
+// Either fails with EOF when its text did not all go out.
 #include <stdio.h>
 #include <string.h>
 #include "stdio/internal.h"
 
 extern "C" int fputs(const char *text, FILE *stream)
 {
-    return static_cast<int>(rt::write_fully(text, strlen(text), stream));
+    size_t n = strlen(text);
+    return rt::write_fully(text, n, stream) == n ? static_cast<int>(n) : EOF;
 }
 
 extern "C" int puts(const char *text)
 {
     // The newline goes out even when the text did not: the line still ends.
-    fputs(text, stdout);
-    return static_cast<int>(rt::write_fully("\n", 1, stdout));
+    int r = fputs(text, stdout);
+    return rt::write_fully("\n", 1, stdout) == 1 && r != EOF ? 1 : EOF;
 }

@@ -33,4 +33,10 @@ check_eq "ls -a -r" "$(cat ls2.out | tr '\n' ' ')" "beta alpha .hidden .. . "
 
 printf '1 2 3\n0x10\n010 -4\n' | "$TERN_RUN" "$TMP/ex-sum" > sum.out
 check_eq "sum: reads lines with fgets and numbers with sscanf" "$(cat sum.out)" "6 numbers on 3 lines, total 26"
+printf 'some text\n' | "$TERN_RUN" "$TMP/ex-copy" > copy.out 2> copy.err
+check_eq "copy: copies" "$?:$(cat copy.out):$(cat copy.err)" "0:some text:"
+printf 'some text\n' | "$TERN_RUN" "$TMP/ex-copy" > /dev/full 2> copy.err
+check_eq "copy: a write error ends it with status 1 and a reason" "$?:$(cat copy.err)" "1:copy: write error: No space left on device"
+"$TERN_RUN" "$TMP/ex-copy" < / > copy.out 2> copy.err
+check_eq "copy: a read error too" "$?:$(cat copy.err)" "1:copy: read error: Is a directory"
 check_done examples.sh

@@ -11,6 +11,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/fsuid.h>
 #include <sys/io.h>
 #include <sys/ioctl.h>

@@ -74,14 +74,14 @@ static void line_output(void)
     fake_reset();
     fake_answer(nr_write, -EIO);
     fake_answer(nr_write, 1);
-    CHECK_INT("puts: the text fails, the newline is written", puts(newline_text), 1);
+    CHECK_INT("puts: the text fails, the newline is written, EOF", puts(newline_text), EOF);
     CHECK("the text, then the newline", fake_count == 2 && was(0, nr_write, 1, newline_text, 3) &&
           fake_log[1].arg[0] == 1 && fake_log[1].arg[2] == 1 && *(const char *)fake_log[1].arg[1] == '\n');
 
     fake_reset();
     fake_answer(nr_write, 3);
     fake_answer(nr_write, -EIO);
-    CHECK_INT("puts: the newline fails", puts(newline_text), 0);
+    CHECK_INT("puts: the newline fails", puts(newline_text), EOF);
     CHECK_INT("two writes", fake_count, 2);
 
     fake_reset();
@@ -94,7 +94,9 @@ static void line_output(void)
     fake_reset();
     fake_answer(nr_write, 100);
     fake_answer(nr_write, -EIO);
-    CHECK_INT("printf: 100 of 300, then a failure", printf("%300d", 1), 100);
+    errno = 0;
+    CHECK_INT("printf: 100 of 300, then a failure", printf("%300d", 1), -1);
+    CHECK_INT("the kernel's errno", errno, EIO);
     CHECK("the second write is the rest", fake_count == 2 && fake_log[0].arg[2] == 300 &&
           fake_log[1].arg[1] == fake_log[0].arg[1] + 100 && fake_log[1].arg[2] == 200);
 

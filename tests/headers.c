@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/fsuid.h>
 #include <sys/io.h>
 #include <sys/ioctl.h>

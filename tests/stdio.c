@@ -119,7 +119,7 @@ static void transfers(void)
     errno = 0;
     CHECK_INT("fwrite on a closed descriptor", fwrite("abc", 1, 3, HANDLE(p[1])), 0);
     CHECK_INT("EBADF", errno, EBADF);
-    CHECK_INT("fputs on a closed descriptor", fputs("abc", HANDLE(p[1])), 0);
+    CHECK_INT("fputs on a closed descriptor", fputs("abc", HANDLE(p[1])), EOF);
     CHECK_INT("fread on a closed descriptor", fread(buf, 1, 3, HANDLE(p[0])), 0);
 }
 
@@ -282,7 +282,7 @@ static void printing(void)
     CHECK("an empty output writes nothing", r == 0 && n == 0);
 
     errno = 0;
-    CHECK_INT("printf to a closed descriptor writes 0 bytes", fprintf(HANDLE(40), "abc"), 0);
+    CHECK_INT("printf to a closed descriptor fails", fprintf(HANDLE(40), "abc"), -1);
     CHECK_INT("EBADF", errno, EBADF);
 
     capture_start(2);
@@ -293,8 +293,8 @@ static void printing(void)
     errno = 200;
     perror("");
     capture_end();
-    CHECK_STR("perror: three lines on descriptor 2", captured,
-              "prog: No such file or directory\n(null): error 41\n: error 200\n");
+    CHECK_STR("perror: three lines on descriptor 2, the message alone without a text", captured,
+              "prog: No such file or directory\nerror 41\nerror 200\n");
 }
 
 static void opening(void)
