@@ -15,13 +15,28 @@
 static unsigned char buf1[160] __attribute__((aligned(16)));
 static unsigned char buf2[160] __attribute__((aligned(16)));
 
-/* The end of a readable page followed by an unmapped one: a read past it faults. */
-static unsigned char *page_edge(void)
+/* The end of a readable page followed by an inaccessible one: a read past
+   it faults. */
+static unsigned char *page_edge(void) { return (unsigned char *)check_guarded(4096, 1) + 4096; }
+
+/* The routines that read a string or an area from its start, on text right
+   after an inaccessible page: nothing reads before the first byte. */
+static void start_edges(void)
 {
-    unsigned char *m = mmap(0, 2 * page_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (m == MAP_FAILED || mprotect(m + page_size, page_size, PROT_NONE) != 0)
-        return 0;
-    return m + page_size;
+    unsigned int len, bad = 0;
+    for (len = 1; len <= 40; len++) {
+        char *s = check_guarded(len + 1, 0), *t = check_guarded(len + 1, 0);
+        memset(s, 'q', len);
+        s[len] = 0;
+        s[0] = 'p';
+        memcpy(t, s, len + 1);
+        bad += strlen(s) != len || strnlen(s, 100) != len || strchr(s, 'p') != s;
+        bad += strrchr(s, 'p') != s || memrchr(s, 'p', len) != s || memchr(s, 'p', len) != s;
+        bad += strcmp(s, t) != 0 || strncmp(t, s, 100) != 0 || memcmp(s, t, len) != 0;
+        bad += strcasecmp(s, t) != 0 || strstr(s, "p") != s || memmem(s, len, "pq", len > 1 ? 2 : 1) != s;
+        bad += strspn(s, "pq") != len || strcspn(s, "z") != len || strpbrk(s, "p") != s;
+    }
+    CHECK_INT("string routines on text that starts after an inaccessible page", bad, 0);
 }
 
 /* The first difference of the bytes (as unsigned values), or 0: written
@@ -389,9 +404,6 @@ static void page_edges(void)
 {
     unsigned int oa, len, pos, bad = 0;
     unsigned char *edge1 = page_edge(), *edge2 = page_edge();
-    CHECK("two unmapped pages", edge1 && edge2);
-    if (!edge1 || !edge2)
-        return;
     for (len = 0; len <= 40; len++) {
         unsigned char *s = edge1 - len - 1;
         memset(s, 0xff, len);
@@ -470,9 +482,6 @@ static void word_paths(void)
     static const unsigned char fills[] = { 0x61, 0x55, 0xaa, 0xfe };
     unsigned int oa, ob, len, pos, f, bad = 0;
     unsigned char *edge = page_edge();
-    CHECK("an unmapped page", edge != 0);
-    if (!edge)
-        return;
     for (oa = 0; oa < 8; oa++)
         for (ob = 0; ob < 8; ob += 3)
             for (len = 0; len <= 40; len++)
@@ -712,6 +721,7 @@ int main(void)
     check_in_child("strdup and strndup", duplicates);
     check_in_child("out of memory", out_of_memory);
     check_in_child("strings at unmapped pages", page_edges);
+    check_in_child("strings after unmapped pages", start_edges);
     memory_blocks();
     search();
     word_paths();
