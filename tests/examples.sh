@@ -39,4 +39,12 @@ printf 'some text\n' | "$TERN_RUN" "$TMP/ex-copy" > /dev/full 2> copy.err
 check_eq "copy: a write error ends it with status 1 and a reason" "$?:$(cat copy.err)" "1:copy: write error: No space left on device"
 "$TERN_RUN" "$TMP/ex-copy" < / > copy.out 2> copy.err
 check_eq "copy: a read error too" "$?:$(cat copy.err)" "1:copy: read error: Is a directory"
+"$TERN_RUN" "$TMP/ex-supervise" --restart=2 -- sh -c 'exit 3' 2> sup.err
+check_eq "supervise: the command's status" $? 3
+check_eq "supervise: started three times" "$(grep -Ec '^supervise: \[[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\] started pid [0-9]+ \(run [123]\)$' sup.err)" 3
+check_eq "supervise: three exits reported" "$(grep -Ec '\] pid [0-9]+ exited with status 3$' sup.err)" 3
+"$TERN_RUN" "$TMP/ex-supervise" sh -c 'kill -TERM $$' 2> sup.err
+check_eq "supervise: a command killed by a signal" "$?:$(grep -c 'killed by signal 15$' sup.err)" "143:1"
+"$TERN_RUN" "$TMP/ex-supervise" -q sh -c 'kill -HUP $PPID; sleep 5' 2> sup.err
+check_eq "supervise: a signal is passed on, quietly" "$?:$(cat sup.err)" "129:"
 check_done examples.sh
