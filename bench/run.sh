@@ -49,8 +49,8 @@ HISTSIZE=1000 OLDPWD=/ TERM=xterm'
 ROWS='empty|-|300|1|empty `main`, whole run
 hello_write|-|500|2|hello world via `write`, whole run
 hello_puts|-|500|2|hello world via `puts`, whole run
-hello_printf|-|500|2|hello world via `printf`, whole run
-snprintf|200|800||`snprintf(buf, 64, "%d %s %x\n", ...)`
+hello_printf|-|400|2|hello world via `printf`, whole run
+snprintf|200|450||`snprintf(buf, 64, "%d %s %x\n", ...)`
 printf|200|||`printf` of the same, stdout to /dev/null
 strlen|200|800||`strlen`, 1000 bytes
 memcpy|200|1040||`memcpy`, 4096 aligned bytes
@@ -68,7 +68,7 @@ malloc_free|1000|100||`malloc(100)` + `free`
 malloc_mix|1000|350||malloc/free/realloc mix, 1000 live blocks
 qsort|1|450000||`qsort`, 1000 ints
 qsort16|1|||`qsort`, 1000 16-byte records
-sscanf|200|700||`sscanf("12345 678", "%d %d")`
+sscanf|200|350||`sscanf("12345 678", "%d %d")`
 strtoul|500|150||`strtoul`, 10 digits
 getenv|500|150||`getenv`, last of 20 entries'
 

@@ -20,7 +20,7 @@ using Input = ScanInput;
 }
 
 // Where a directive leaves the scan.
-enum class Step { next, counted, input_ended, mismatch, format_ended };
+enum class Step { next, counted, input_ended, mismatch, format_ended, not_plain };
 
 struct Directive {
     bool suppress;
@@ -118,8 +118,12 @@ bool stream_integer(Input &in, u32 left, int base, u64 &value)
         return Step::input_ended;
     u64 v;
     if (in.stream == nullptr) {
+        // A destination of 32 bits or less with no width needs only the
+        // low half, which the faster 32-bit core gives.
         char *end;
-        v = strtoumax_n(reinterpret_cast<const char *>(in.p), &end, static_cast<int>(base), d.width);
+        const char *text = reinterpret_cast<const char *>(in.p);
+        v = d.rank < 2 && d.width == unbounded ? strtou32(text, &end, static_cast<int>(base))
+                                              : strtoumax_n(text, &end, static_cast<int>(base), d.width);
         if (reinterpret_cast<const u8 *>(end) == in.p)
             return Step::mismatch;
         in.p = reinterpret_cast<const u8 *>(end);
@@ -255,6 +259,41 @@ Step scan_set(Input &in, const Directive &d, const u8 *&f, va_list &ap)
 }
 }
 
+namespace rt {
+namespace {
+// The most common directives on a string: a bare d, u, x or i into an int,
+// read by the 32-bit core in place. not_plain for anything else.
+[[gnu::always_inline]] inline Step scan_plain(Input &in, u32 c, va_list &ap)
+{
+    int base;
+    switch (c) {
+    case 'd': case 'u': base = 10; break;
+    case 'x': base = 16; break;
+    case 'i': base = 0; break;
+    default: return Step::not_plain;
+    }
+    if (in.stream != nullptr)
+        return Step::not_plain;
+    const u8 *p = in.p;
+    while (is_space(*p))
+        p++;
+    if (*p == 0) {
+        in.p = p;
+        return Step::input_ended;
+    }
+    char *end;
+    u32 v = strtou32(reinterpret_cast<const char *>(p), &end, base);
+    if (reinterpret_cast<const u8 *>(end) == p) {
+        in.p = p;
+        return Step::mismatch;
+    }
+    in.p = reinterpret_cast<const u8 *>(end);
+    *va_arg(ap, u32 *) = v;
+    return Step::counted;
+}
+}
+}
+
 int rt::scan(ScanInput &in, const char *format, va_list ap)
 {
     using namespace rt;
@@ -265,8 +304,13 @@ int rt::scan(ScanInput &in, const char *format, va_list ap)
         f++;
         if (c == '%') {
             Directive d;
-            f = parse_directive(f, d);
-            step = convert(in, d, f, ap);
+            step = scan_plain(in, *f, ap);
+            if (step == Step::not_plain) {
+                f = parse_directive(f, d);
+                step = convert(in, d, f, ap);
+            } else {
+                f++;
+            }
             if (step == Step::counted)
                 count++;
             else if (step != Step::next)
@@ -285,7 +329,9 @@ int rt::scan(ScanInput &in, const char *format, va_list ap)
 
 extern "C" int vsscanf(const char *input, const char *format, va_list ap)
 {
-    const rt::u8 *text = reinterpret_cast<const rt::u8 *>(input);
-    rt::ScanInput in{text, text, nullptr, 0, {}};
+    rt::ScanInput in;
+    in.p = in.start = reinterpret_cast<const rt::u8 *>(input);
+    in.stream = nullptr;
+    in.before = 0;
     return rt::scan(in, format, ap);
 }

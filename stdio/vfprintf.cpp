@@ -14,6 +14,15 @@ constexpr u32 stream_buffer_size = 32768;
 // error indicator); a text past INT_MAX has no count to return.
 int print(FILE *stream, const char *format, va_list ap)
 {
+    // A format without a conversion is its own text: written as it stands.
+    const char *end = format;
+    for (u32 c; (c = static_cast<u8>(*end)) > '%' || (c != '%' && c != 0);)
+        end++;
+    if (*end == 0) {
+        u32 n = static_cast<u32>(end - format);
+        n = n < stream_buffer_size - 1 ? n : stream_buffer_size - 1;
+        return write_fully(format, n, stream) == n ? static_cast<int>(n) : -1;
+    }
     char local[stream_buffer_size];
     int length = vsnprintf(local, sizeof local, format, ap);
     u32 n = length < 0 || length > static_cast<int>(sizeof local - 1) ? sizeof local - 1 : length;

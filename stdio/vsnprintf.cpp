@@ -316,23 +316,33 @@ constexpr u32 powers_of_ten[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 100
     } while (end != start);
 }
 
-// An integer conversion. The common one, a 32-bit value with no flag, width
-// or precision that fits, is written here: its places counted, then its
-// digits from the right.
+// The places of v alone: from the right when they all fit, else as a field
+// of which only what fits is stored. base_and_case: the base, and the
+// offset of the digits' case in bits 8 and up.
+[[gnu::noinline, gnu::regparm(3)]] u32 put_places(Output out, u32 v, u32 base_and_case)
+{
+    u32 base = base_and_case & 0xff;
+    u32 places = places32(v, base);
+    char *start = out.buffer + out.count;
+    if (out.room(places) == places)
+        store_places(start, start + places, v, base_and_case);
+    else
+        store_field(start, out.room(places), places,
+                    {v, base, v != 0 ? places : 0, places, digit_table + (base_and_case >> 8)});
+    out.advance(places);
+    return out.count;
+}
+
+// An integer conversion: with no flag, width or precision and 32 bits, its
+// places alone.
 [[gnu::always_inline]] inline u32 put_integer(Output out, const FormatSpec &spec, u32 base,
                                              u64 magnitude, bool negative)
 {
-    u32 v = static_cast<u32>(magnitude);
     if (((spec.flags & ~(signed_value | upper_case)) | spec.width | (spec.precision + 1) |
          static_cast<u32>(magnitude >> 32)) == 0) {
-        u32 places = places32(v, base);
-        if (out.room(places + negative) == places + negative) {
-            if (negative)
-                out.buffer[out.count++] = '-';
-            char *start = out.buffer + out.count;
-            store_places(start, start + places, v, base | (spec.flags & upper_case) / 8 << 8);
-            return out.count + places;
-        }
+        if (negative)
+            out.put('-');
+        return put_places(out, static_cast<u32>(magnitude), base | (spec.flags & upper_case) / 8 << 8);
     }
     return put_integer_in_full(out, spec, base, magnitude, negative);
 }
@@ -400,7 +410,7 @@ void put_count(const Output &out, int rank, void *p)
 }
 
 // One conversion; returns the new count.
-[[gnu::always_inline]] inline u32 convert(Output out, FormatSpec &spec, va_list &ap)
+[[gnu::noinline, gnu::regparm(3)]] u32 convert(Output out, FormatSpec &spec, va_list &ap)
 {
     u32 base = 10;
     switch (spec.conversion) {
@@ -457,6 +467,54 @@ void put_count(const Output &out, int rank, void *p)
     bool negative = integer_argument(ap, spec.rank, spec.flags & signed_value, magnitude);
     return put_integer(out, spec, base, magnitude, negative);
 }
+
+// The most common specifications, a bare d, i, u, o, x, X or s: no flag,
+// width, precision or size to look at. Returns the new count, or not_plain
+// for any other byte. Out of line, as is every conversion, so that the
+// loop over the literal text keeps its few words in registers.
+constexpr u32 not_plain = ~0u;
+
+[[gnu::always_inline]] inline u32 put_plain(Output out, u32 c, va_list &ap)
+{
+    u32 base = 10, v;
+    switch (c) {
+    case 'd':
+    case 'i': {
+        int value = va_arg(ap, int);
+        v = static_cast<u32>(value);
+        if (value < 0) {
+            out.put('-');
+            v = 0 - v;
+        }
+        break;
+    }
+    case 'u':
+        v = va_arg(ap, u32);
+        break;
+    case 'o':
+        base = 8;
+        v = va_arg(ap, u32);
+        break;
+    case 'X':
+        base = 16 | 16 << 8;    // the upper-case digits
+        v = va_arg(ap, u32);
+        break;
+    case 'x':
+        base = 16;
+        v = va_arg(ap, u32);
+        break;
+    case 's': {
+        const char *text = va_arg(ap, const char *);
+        if (text == nullptr)
+            text = "(null)";
+        out.copy(text, text_length(text, ~0u));
+        return out.count;
+    }
+    default:
+        return not_plain;
+    }
+    return put_places(out, v, base);
+}
 }
 }
 
@@ -466,10 +524,17 @@ extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list 
     const rt::u8 *f = reinterpret_cast<const rt::u8 *>(format);
     for (;;) {
         rt::u32 c;
-        while ((c = *f++) != '%' && c != 0)
+        for (; (c = *f) != '%' && c != 0; f++)
             out.put(static_cast<char>(c));
         if (c == 0)
             break;
+        f++;
+        rt::u32 count = rt::put_plain(out, *f, ap);
+        if (count != rt::not_plain) {
+            out.count = count;
+            f++;
+            continue;
+        }
         rt::FormatSpec spec;
         f = rt::parse_spec(f, spec, ap);
         // The end of the format inside a specification drops it.
