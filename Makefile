@@ -107,7 +107,7 @@ bench: deps
 	@$(MAKE) -s --no-print-directory all
 	@PEERS='$(PEERS)' sh bench/run.sh $(BUILD)
 
-$(BUILD)/obj/%.o: %.cpp $(HEADERS) $(wildcard */internal.h) internal/base.h syscalls/calls.def Makefile | $(TOOLCHAIN)
+$(BUILD)/obj/%.o: %.cpp $(HEADERS) $(wildcard */*.h) syscalls/calls.def Makefile | $(TOOLCHAIN)
 	@mkdir -p $(dir $@)
 	@echo "  CXX     $<"
 	$(Q)$(CXX) $(CXXFLAGS) $(FILE_FLAGS) -c -o $@ $<
