@@ -13,7 +13,7 @@ namespace {
 
 using Input = ScanInput;
 
-[[gnu::always_inline]] inline void skip_space(Input &in)
+[[gnu::noinline]] void skip_space(Input &in)
 {
     while (is_space(static_cast<u32>(in.peek())))   // the end (-1) is no space
         in.take();
@@ -73,7 +73,7 @@ struct Directive {
 // A stream's integer, byte by byte, with the grammar of the conversion core:
 // a sign, the prefix the base allows, digits, all within the width.
 // Returns whether anything was taken.
-bool stream_integer(Input &in, u32 left, int base, u64 &value)
+[[gnu::noinline]] bool stream_integer(Input &in, u32 left, int base, u64 &value)
 {
     u32 from = in.consumed();
     bool negative = false;
@@ -111,7 +111,7 @@ bool stream_integer(Input &in, u32 left, int base, u64 &value)
 
 // An integer: white space, then sign, prefix and digits together bounded by
 // the width. A lone sign or prefix is 0.
-[[gnu::always_inline]] inline Step scan_integer(Input &in, const Directive &d, u32 base, va_list &ap)
+[[gnu::noinline]] Step scan_integer(Input &in, const Directive &d, u32 base, va_list &ap)
 {
     skip_space(in);
     if (in.peek() == -1)
@@ -225,19 +225,19 @@ Step scan_set(Input &in, const Directive &d, const u8 *&f, va_list &ap)
 }
 
 // One directive, from its conversion byte on.
-[[gnu::always_inline]] inline Step convert(Input &in, const Directive &d, const u8 *&f, va_list &ap)
+[[gnu::always_inline]] inline Step convert(Input &in, Directive &d, const u8 *&f, va_list &ap)
 {
+    u32 base;
     switch (d.conversion) {
-    case 'd': case 'u': return scan_integer(in, d, 10, ap);
-    case 'i': return scan_integer(in, d, 0, ap);
-    case 'o': return scan_integer(in, d, 8, ap);
-    case 'x': case 'X': return scan_integer(in, d, 16, ap);
-    case 'p': case 'P': {
+    case 'd': case 'u': base = 10; break;
+    case 'i': base = 0; break;
+    case 'o': base = 8; break;
+    case 'x': case 'X': base = 16; break;
+    case 'p': case 'P':
         // A pointer is 32 bits whatever the modifiers.
-        Directive pointer = d;
-        pointer.rank = 0;
-        return scan_integer(in, pointer, 0, ap);
-    }
+        d.rank = 0;
+        base = 0;
+        break;
     case 'n':
         if (!d.suppress)
             store(va_arg(ap, void *), d.rank, static_cast<u64>(static_cast<i64>(static_cast<int>(in.consumed()))));
@@ -255,6 +255,7 @@ Step scan_set(Input &in, const Directive &d, const u8 *&f, va_list &ap)
     default:
         return Step::mismatch;
     }
+    return scan_integer(in, d, base, ap);
 }
 }
 }

@@ -60,12 +60,11 @@ struct Output {
             c = count > too_long ? count : too_long;
         count = c;
     }
-    [[gnu::always_inline]] void fill(char c, u32 n)
+    // n copies of c (a fill, only in the less common paths: out of line).
+    [[gnu::noinline, gnu::regparm(3)]] void fill(char c, u32 n)
     {
-        if (n != 0) {
-            memset(buffer + count, c, room(n));
-            advance(n);
-        }
+        memset(buffer + count, c, room(n));
+        advance(n);
     }
     [[gnu::always_inline]] void copy(const char *text, u32 n)
     {
