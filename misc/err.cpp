@@ -24,7 +24,7 @@ struct Message {
 u32 compose(char *buffer, u32 size, const char *format, va_list ap, const char *error)
 {
     Message m = {buffer, size, 0};
-    if (const char *path = program_path) {
+    if (const char *path = program_path()) {
         const char *slash = strrchr(path, '/');
         m.add(snprintf(m.end(), m.room(), "%s: ", slash != nullptr ? slash + 1 : path));
     }

@@ -14,7 +14,7 @@ constexpr unsigned long at_clktck = 17;
 
 long aux_value(unsigned long type)
 {
-    for (const unsigned long *aux = aux_vector; aux[0] != 0; aux += 2)
+    for (const unsigned long *aux = aux_vector(); aux[0] != 0; aux += 2)
         if (aux[0] == type)
             return static_cast<long>(aux[1]);
     return -1;

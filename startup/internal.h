@@ -10,11 +10,14 @@ extern "C" void _start();
 
 namespace rt {
 [[noreturn]] void run_exit_handlers(int status);
-// Kept from the initial stack for later questions: argv[0] (null when the
-// program was started with no arguments) and the auxiliary vector's first
-// record.
-extern const char *program_path;
-extern const unsigned long *aux_vector;
+// The kernel's initial stack, kept (one store at start-up) for the rare
+// later questions: argc, then argv, its null, the environment as it was
+// handed over, its null, then the auxiliary vector.
+extern const long *initial_stack;
+// argv[0], null when the program was started with no arguments.
+inline const char *program_path() { return reinterpret_cast<const char *const *>(initial_stack)[1]; }
+// The auxiliary vector's first record.
+const unsigned long *aux_vector();
 }
 
 #endif

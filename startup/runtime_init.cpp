@@ -13,8 +13,15 @@ constinit unsigned long page_shift = 0;
 }
 
 namespace rt {
-constinit const char *program_path = nullptr;
-constinit const unsigned long *aux_vector = nullptr;
+constinit const long *initial_stack = nullptr;
+
+const unsigned long *aux_vector()
+{
+    auto *p = reinterpret_cast<char *const *>(initial_stack + 1 + initial_stack[0] + 1);
+    while (*p != nullptr)
+        p++;
+    return reinterpret_cast<const unsigned long *>(p + 1);
+}
 }
 
 namespace {
@@ -40,17 +47,15 @@ extern "C" [[noreturn]] void runtime_init(long *initial_stack)
     while (*p != nullptr)
         p++;
     unsigned long pagesz = 0, entry = 0;
-    auto *aux = reinterpret_cast<unsigned long *>(p + 1);
-    rt::aux_vector = aux;
-    rt::program_path = argv[0];
-    for (; aux[0] != at_null; aux += 2) {
+    rt::initial_stack = initial_stack;
+    for (auto *aux = reinterpret_cast<unsigned long *>(p + 1); aux[0] != at_null; aux += 2) {
         if (aux[0] == at_pagesz)
             pagesz = aux[1];
         else if (aux[0] == at_entry)
             entry = aux[1];
     }
     page_size = pagesz;
-    page_shift = pagesz != 0 ? 31 - __builtin_clz(pagesz) : 0;
+    page_shift = 31 - __builtin_clz(pagesz | 1);     // 0 for no page size
     environ = envp;
     if (entry == 0 || entry == reinterpret_cast<unsigned long>(&_start))
         no_program();

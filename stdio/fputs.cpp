@@ -13,6 +13,8 @@ extern "C" int fputs(const char *text, FILE *stream)
 extern "C" int puts(const char *text)
 {
     // The newline goes out even when the text did not: the line still ends.
-    int r = fputs(text, stdout);
-    return rt::write_fully("\n", 1, stdout) == 1 && r != EOF ? 1 : EOF;
+    // Each write moves at most what it is given, so the sum tells both.
+    size_t n = strlen(text);
+    size_t moved = rt::write_fully(text, n, stdout);
+    return moved + rt::write_fully("\n", 1, stdout) == n + 1 ? 1 : EOF;
 }
