@@ -213,6 +213,17 @@ static __attribute__((__unused__)) int check_capture(int fd, void (*fn)(void))
     return status;
 }
 
+/* The reading end of a pipe that holds the n bytes of data, then end of
+   file. */
+static __attribute__((__unused__)) int check_feed(const char *data, int n)
+{
+    int p[2];
+    pipe(p);
+    write(p[1], data, n);
+    close(p[1]);
+    return p[0];
+}
+
 /* Prints the summary line; main returns its result. */
 static __attribute__((__unused__)) int check_done(const char *program)
 {

@@ -23,16 +23,6 @@ static int same_bytes(const char *a, const char *b, int n)
     return 1;
 }
 
-/* A stream that reads the n bytes of data, then end of file. */
-static FILE *feed(const char *data, int n)
-{
-    int p[2];
-    pipe(p);
-    write(p[1], data, n);
-    close(p[1]);
-    return HANDLE(p[0]);
-}
-
 static void sleep_ms(long ms)
 {
     struct timespec t;
@@ -86,13 +76,13 @@ static void transfers(void)
     wait4(-1, &status, 0, 0);
     close(p[0]);
 
-    in = feed("xyz", 3);
+    in = HANDLE(check_feed("xyz", 3));
     CHECK_INT("fread of size 0", fread(buf, 0, 4, in), 0);
     CHECK_INT("fread of count 0", fread(buf, 1, 0, in), 0);
     CHECK_INT("and nothing was taken", fgetc(in), 'x');
     close(fileno(in));
 
-    in = feed("\xff", 1);
+    in = HANDLE(check_feed("\xff", 1));
     CHECK_INT("fgetc of 0xff is 255", fgetc(in), 255);
     CHECK_INT("fgetc at end of file", fgetc(in), EOF);
     close(fileno(in));
@@ -145,7 +135,7 @@ static void lines(void)
     unsigned int i;
     char buf[16];
     for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
-        FILE *in = feed(cases[i].input, check_len(cases[i].input));
+        FILE *in = HANDLE(check_feed(cases[i].input, check_len(cases[i].input)));
         char *r;
         int j;
         for (j = 0; j < 16; j++)

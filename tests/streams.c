@@ -14,16 +14,6 @@
 #include <unistd.h>
 #include "check.h"
 
-/* A stream reading the n bytes of data, then end of file. */
-static FILE *feed(const char *data, int n)
-{
-    int p[2];
-    pipe(p);
-    write(p[1], data, n);
-    close(p[1]);
-    return HANDLE(p[0]);
-}
-
 /* Every output function on a stream whose writes fail with `err`: EOF, a
    short count or -1, the kernel's errno, the error indicator, and fflush
    reporting it until clearerr. */
@@ -108,7 +98,7 @@ static void end_of_file(void)
     fclose(f);
 
     /* a closed descriptor's number reused starts clean */
-    f = feed("", 0);
+    f = HANDLE(check_feed("", 0));
     fgetc(f);
     CHECK("end of file on a pipe", feof(f));
     close(fileno(f));
@@ -173,7 +163,7 @@ static void lines(void)
     close(fd);
     free(line);
 
-    f = feed("a:b::c", 6);
+    f = HANDLE(check_feed("a:b::c", 6));
     line = 0;
     CHECK("getdelim", getdelim(&line, &size, ':', f) == 2 && strcmp(line, "a:") == 0);
     CHECK("getdelim", getdelim(&line, &size, ':', f) == 2 && strcmp(line, "b:") == 0);
@@ -193,7 +183,7 @@ static void scanning(void)
     int a = 0, n = 0;
     char word[8], rest[16];
     unsigned long long big = 0;
-    FILE *f = feed("12 abc 0x1fz-7;9\0x", 18);
+    FILE *f = HANDLE(check_feed("12 abc 0x1fz-7;9\0x", 18));
     CHECK_INT("%d %s", fscanf(f, "%d %7s%n", &a, word, &n), 2);
     CHECK("the values and the count", a == 12 && strcmp(word, "abc") == 0 && n == 6);
     CHECK_INT("the byte after the field stays", fgetc(f), ' ');
@@ -207,19 +197,19 @@ static void scanning(void)
     CHECK("feof", feof(f));
     close(fileno(f));
 
-    f = feed("0x", 2);
+    f = HANDLE(check_feed("0x", 2));
     CHECK("a lone prefix converts to 0", fscanf(f, "%i", &a) == 1 && a == 0);
     close(fileno(f));
-    f = feed("5 x", 3);
+    f = HANDLE(check_feed("5 x", 3));
     CHECK_INT("a mismatch", fscanf(f, "%d %d", &a, &n), 1);
     CHECK_INT("leaves the mismatching byte", fgetc(f), 'x');
     close(fileno(f));
-    f = feed("0x7", 3);
+    f = HANDLE(check_feed("0x7", 3));
     CHECK("a width inside the prefix", fscanf(f, "%1x", &a) == 1 && a == 0 && fgetc(f) == 'x');
     close(fileno(f));
     {
         int saved = dup(0);
-        FILE *in = feed("31 rest", 7);
+        FILE *in = HANDLE(check_feed("31 rest", 7));
         dup2(fileno(in), 0);
         close(fileno(in));
         CHECK("scanf on standard input", scanf("%o", &a) == 1 && a == 25 && fgetc(stdin) == ' ');
