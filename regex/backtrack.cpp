@@ -63,12 +63,11 @@ struct Backtracker {
 bool Backtracker::span(u32 n, u32 i, u32 j, const Cont *k)
 {
     const Node &node = nodes[n];
+    if (++steps > max_steps || depth + 1 > max_depth)
+        m.failed = true;
     if (m.failed || j - i < node.min_len || j - i > node.max_len)
         return false;
-    if (++steps > max_steps || ++depth > max_depth) {
-        m.failed = true;
-        return false;
-    }
+    depth++;
     bool found = match(n, i, j, k);
     depth--;
     return found;
@@ -82,7 +81,7 @@ bool Backtracker::match(u32 n, u32 i, u32 j, const Cont *k)
     case node_set: return leaf_matches(node, m.text[i]) && resume(k);
     case node_assert: return m.holds(node.arg, i) && resume(k);
     case node_empty: return resume(k);
-    case node_backref: return same_text(node.value, i, j - i) && resume(k);
+    case node_backref: return (steps += (j - i) / 8, same_text(node.value, i, j - i)) && resume(k);
     case node_group: {
         regmatch_t saved = m.cap[node.value];
         m.cap[node.value] = regmatch_t{static_cast<regoff_t>(i), static_cast<regoff_t>(j)};
@@ -105,7 +104,9 @@ bool Backtracker::match(u32 n, u32 i, u32 j, const Cont *k)
         free(failures.bits);
         return found;
     }
-    // A run of single bytes has only one way to be split.
+    // A run of single bytes has only one way to be split. Long runs and
+    // long comparisons cost steps too.
+    steps += (j - i) / 8;
     for (u32 p = i; p < j; p++)
         if (!leaf_matches(child, m.text[p]))
             return false;
@@ -162,9 +163,12 @@ bool Backtracker::repeat(u32 n, u32 c, u32 j, u32 t, const Cont *k, Failures *fa
     for (u32 e = hi; e + 1 > lo && !m.failed; e--)
         if (iteration(n, c, e, j, t, k, failures))
             return true;
-    if (known && failures->bits == nullptr &&
-        (failures->bits = static_cast<u32 *>(calloc((j - failures->from) / 32 + 1, 4))) == nullptr)
-        m.failed = true;
+    if (known && failures->bits == nullptr) {
+        u32 words = (j - failures->from) / 32 + 1;
+        steps += words;
+        if ((failures->bits = static_cast<u32 *>(calloc(words, 4))) == nullptr)
+            m.failed = true;
+    }
     if (known && failures->bits)
         failures->bits[bit >> 5] |= 1u << (bit & 31);
     return false;

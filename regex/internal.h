@@ -135,7 +135,7 @@ struct Matcher {
     regmatch_t *cap;        // per group
 
     bool holds(u8 assertion, u32 p) const;
-    bool consumes(const State &s, u8 c) const
+    [[gnu::always_inline]] bool consumes(const State &s, u8 c) const
     {
         if (s.op == op_byte)
             return c == s.arg;

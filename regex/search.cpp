@@ -22,39 +22,43 @@ bool Matcher::holds(u8 assertion, u32 p) const
 
 // Adds to the next list every consuming state that s leads to at position
 // p through splits and assertions that hold there, each tagged with
-// `start`. A state already added for p is not added again: the thread that
-// reached it first keeps it. With a filter, only states marked in its row
-// for p are followed. Gives whether `exit` was reached.
+// `start`. A state already reached at p is not followed again: the thread
+// that reached it first keeps it. With a filter, only states marked in its
+// row for p are followed. Gives whether `exit` was reached.
 bool Matcher::closure(u32 s, u32 p, u32 exit)
 {
     const u32 *row = filter ? filter + (p - filter_from) * filter_words : nullptr;
+    const State *states = prog->states;
     bool reached = false;
     u32 top = 0;
-    auto push = [&](u32 x) {
+    for (u32 x = s;;) {
         u32 bit = x - filter_base;
         if (seen[x] != gen && (row == nullptr || (row[bit >> 5] >> (bit & 31) & 1))) {
             seen[x] = gen;
-            stack[top++] = x;
+            const State &st = states[x];
+            if (x == exit) {
+                reached = true;
+            } else if (st.op == op_split) {
+                // Each split is followed once, so the stack holds fewer
+                // entries than there are states. A jump pushes nothing.
+                if (st.b != st.a)
+                    stack[top++] = st.b;
+                x = st.a;
+                continue;
+            } else if (st.op == op_assert) {
+                if (holds(st.arg, p)) {
+                    x++;
+                    continue;
+                }
+            } else {
+                next_list[next_count] = x;
+                next_starts[next_count++] = start;
+            }
         }
-    };
-    push(s);
-    while (top != 0) {
-        u32 x = stack[--top];
-        const State &st = prog->states[x];
-        if (x == exit) {
-            reached = true;
-        } else if (st.op == op_split) {
-            push(st.b);
-            push(st.a);
-        } else if (st.op == op_assert) {
-            if (holds(st.arg, p))
-                push(x + 1);
-        } else {
-            next_list[next_count] = x;
-            next_starts[next_count++] = start;
-        }
+        if (top == 0)
+            return reached;
+        x = stack[--top];
     }
-    return reached;
 }
 
 void Matcher::swap_lists()
