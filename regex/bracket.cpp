@@ -9,7 +9,6 @@ constexpr char class_names[][7] = {
     "alpha", "upper", "lower", "digit", "xdigit", "alnum", "space", "blank", "punct", "print", "graph", "cntrl",
 };
 constexpr u32 class_count = sizeof class_names / sizeof class_names[0];
-enum : u32 { space_class = 6, word_class = class_count };   // \w is not a named class
 
 bool in_class(u32 cls, u8 c)
 {
@@ -26,16 +25,8 @@ bool in_class(u32 cls, u8 c)
     case 8: return bits & class_punct;
     case 9: return bits & class_print;
     case 10: return (bits & (class_print | class_space)) == class_print;
-    case 11: return bits & class_cntrl;
-    default: return is_word_byte(c);
+    default: return bits & class_cntrl;
     }
-}
-
-void add_class(ByteSet &set, u32 cls)
-{
-    for (u32 c = 0; c < 256; c++)
-        if (in_class(cls, static_cast<u8>(c)))
-            add_to_set(set, static_cast<u8>(c));
 }
 
 // One element at the cursor: a byte, "[.x.]" or "[=x=]" of one byte (its
@@ -96,21 +87,6 @@ u32 set_node(Parser &ps, u32 set, bool negated)
     return leaf(ps, node_set, 0, set);
 }
 
-// \w and \s and their complements, which match a newline even under
-// REG_NEWLINE: they are not bracket expressions.
-u32 class_escape(Parser &ps, u8 letter)
-{
-    u32 set = new_set(ps);
-    if (set == none)
-        return none;
-    ByteSet &s = ps.sets[set];
-    add_class(s, letter == 'w' || letter == 'W' ? word_class : space_class);
-    if (letter == 'W' || letter == 'S')
-        for (u32 &w : s)
-            w = ~w;
-    return leaf(ps, node_set, 0, set);
-}
-
 // A ']' right after the '[' or '[^' is a member; a '-' first or last is a
 // member; a range runs between two bytes in byte order.
 u32 parse_bracket(Parser &ps)
@@ -136,10 +112,8 @@ u32 parse_bracket(Parser &ps)
             if (lo > 255 || hi > 255 || hi < lo)
                 return parse_error(ps, REG_ERANGE);
         }
-        if (lo > 255)
-            add_class(ps.sets[set], lo - 256);
-        else
-            for (u32 c = lo; c <= hi; c++)
+        for (u32 c = 0; c < 256; c++)
+            if (lo > 255 ? in_class(lo - 256, static_cast<u8>(c)) : c >= lo && c <= hi)
                 add_to_set(ps.sets[set], static_cast<u8>(c));
     }
     ps.p++;

@@ -27,7 +27,7 @@ enum : u8 {
     node_alt,       // child or one of its next siblings, the first preferred
     node_repeat,    // child, min to max times
 };
-enum : u8 { assert_bol, assert_eol, assert_word_start, assert_word_end, assert_word_edge, assert_inside_word };
+enum : u8 { assert_bol, assert_eol, assert_word_start, assert_word_end, assert_word_edge, assert_inside_word };   // ^ $ \< \> \b \B
 
 constexpr u32 none = 0xffffffff;        // no node; no position
 constexpr u32 unbounded = 0xffffffff;   // a repeat without maximum; a length without bound
@@ -47,7 +47,7 @@ struct Node {
     u32 child, next;
     u32 first_group, end_group;   // the groups inside: [first_group, end_group)
     u32 min_len, max_len;         // bounds of the length of the text matched
-    u32 in, size;                 // the node's states (its first copy)
+    u32 in, size;                 // the node's states: the first of its first copy, how many
 };
 
 // One state of the automaton. Every state but a split or a jump goes on to
@@ -113,8 +113,6 @@ u32 leaf(Parser &ps, u8 kind, u8 arg, u32 value = 0);
 // every other byte (but a newline under REG_NEWLINE).
 u32 new_set(Parser &ps);
 u32 set_node(Parser &ps, u32 set, bool negated);
-// A set node for \w, \W, \s or \S.
-u32 class_escape(Parser &ps, u8 letter);
 
 // What regexec needs while it runs: the text, the state lists of the
 // simulation, and the captures.

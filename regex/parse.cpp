@@ -3,6 +3,7 @@
 // `none` with the error recorded in the parser.
 #include <limits.h>
 #include <stdlib.h>
+#include <string.h>
 #include "regex/internal.h"
 
 namespace rt {
@@ -13,19 +14,22 @@ u32 min_of(u32 a, u32 b) { return a < b ? a : b; }
 u32 max_of(u32 a, u32 b) { return a > b ? a : b; }
 u32 times(u32 a, u32 b)
 {
-    u64 p = static_cast<u64>(a) * b;
-    return p >= unbounded ? unbounded : static_cast<u32>(p);
+    u32 p;
+    return __builtin_mul_overflow(a, b, &p) ? unbounded : p;
 }
 
 // Fills in what a node takes from its children: the groups opened since g0,
-// the bounds of its length, its height.
+// the bounds of its length, its height and the number of its states, as
+// regcomp lays them out (an alternative but the last takes a split and a
+// jump; a repeat, see emit). Past max_states the count stays there.
 u32 finish(Parser &ps, u32 n, u32 g0)
 {
     Node *nodes = ps.nodes;
     Node &node = nodes[n];
     node.first_group = g0;
     node.end_group = ps.groups + 1;
-    u32 lo = node.kind == node_concat || node.child == none ? 0 : unbounded, hi = 0, height = 0;
+    // Sizes stay at most max_states, counts at most RE_DUP_MAX: no overflow.
+    u32 lo = node.kind == node_concat || node.child == none ? 0 : unbounded, hi = 0, height = 0, size = 0;
     for (u32 c = node.child; c != none; c = nodes[c].next) {
         if (node.kind == node_concat) {
             lo = add_bounded(lo, nodes[c].min_len);
@@ -35,14 +39,20 @@ u32 finish(Parser &ps, u32 n, u32 g0)
             hi = max_of(hi, nodes[c].max_len);
         }
         height = max_of(height, nodes[c].height);
+        size = min_of(size + nodes[c].size + (node.kind == node_alt && nodes[c].next != none) * 2, max_states);
     }
     if (node.kind == node_repeat) {
         lo = times(lo, node.min);
         hi = times(hi, node.max);
+        if (node.max != unbounded)
+            size = node.min * size + (node.max - node.min) * (size + 1);
+        else
+            size = node.min == 0 ? size + 2 : node.min * size + 1;
     }
     node.min_len = lo;
     node.max_len = hi;
     node.height = static_cast<u16>(height + 1);
+    node.size = min_of(size, max_states);
     return height + 1 > max_height ? parse_error(ps, REG_ESPACE) : n;
 }
 
@@ -65,6 +75,7 @@ u32 backref(Parser &ps, u32 g)
     u32 n = new_node(ps, node_backref);
     if (n != none) {
         ps.nodes[n].value = g;
+        ps.nodes[n].size = 3;
         ps.nodes[n].min_len = ps.group_min[g];
         ps.nodes[n].max_len = ps.group_max[g];
         ps.backrefs = true;
@@ -79,12 +90,20 @@ u32 escape(Parser &ps)
     if (c == 0)
         return parse_error(ps, REG_EESCAPE);
     ps.p += 2;
-    switch (c) {
-    case '<': return leaf(ps, node_assert, assert_word_start);
-    case '>': return leaf(ps, node_assert, assert_word_end);
-    case 'b': return leaf(ps, node_assert, assert_word_edge);
-    case 'B': return leaf(ps, node_assert, assert_inside_word);
-    case 'w': case 'W': case 's': case 'S': return class_escape(ps, c);
+    // The word assertions, in the order of their numbers.
+    if (const char *k = strchr("<>bB", c))
+        return leaf(ps, node_assert, static_cast<u8>(assert_word_start + (k - "<>bB")));
+    if ((c | 0x20) == 'w' || (c | 0x20) == 's') {
+        // The sets of [_[:alnum:]] and [[:space:]]; their complements
+        // match a newline even under REG_NEWLINE.
+        const u8 *after = ps.p;
+        ps.p = reinterpret_cast<const u8 *>((c | 0x20) == 'w' ? "_[:alnum:]]" : "[:space:]]");
+        u32 n = parse_bracket(ps);
+        ps.p = after;
+        if (n != none && c < 'a')
+            for (u32 &w : ps.sets[ps.nodes[n].value])
+                w = ~w;
+        return n;
     }
     if (c >= '1' && c <= '9')
         return backref(ps, c - '0');
@@ -92,6 +111,17 @@ u32 escape(Parser &ps)
 }
 
 u32 parse_alternatives(Parser &ps);
+
+// The length of operator c at the cursor, 0 when it is not there. An
+// extended expression writes its operators bare, a basic one behind a
+// backslash, but for '*', bare in both.
+u32 op(const Parser &ps, u8 c)
+{
+    const u8 *p = ps.p;
+    if (c == '*' || extended(ps))
+        return p[0] == c;
+    return p[0] == '\\' && p[1] == c ? 2 : 0;
+}
 
 u32 group(Parser &ps)
 {
@@ -101,12 +131,10 @@ u32 group(Parser &ps)
     ps.depth++;
     u32 inner = parse_alternatives(ps);
     ps.depth--;
-    if (inner == none)
-        return none;
-    const u8 *p = ps.p;
-    if (extended(ps) ? *p != ')' : p[0] != '\\' || p[1] != ')')
+    u32 close = op(ps, ')');
+    if (inner == none || close == 0)
         return parse_error(ps, REG_EPAREN);
-    ps.p += extended(ps) ? 1 : 2;
+    ps.p += close;
     u32 n = new_node(ps, node_group);
     if (n == none)
         return none;
@@ -126,44 +154,29 @@ u32 group(Parser &ps)
 bool basic_branch_ends(const u8 *p) { return *p == 0 || (p[0] == '\\' && (p[1] == ')' || p[1] == '|')); }
 
 // position: 0 at the start of a branch, 1 just after its leading '^'
-// anchor, 2 elsewhere. A basic expression's '*' is an ordinary byte in the
-// first two, and so are '\+' and '\?'.
+// anchor, 2 elsewhere. A repetition operator here has nothing to repeat,
+// but a basic expression's '*', '\+' and '\?' are ordinary bytes in the
+// first two positions.
 u32 atom(Parser &ps, int position)
 {
     const u8 *p = ps.p;
-    u8 c = p[0];
-    if (extended(ps)) {
-        switch (c) {
-        case '(': ps.p++; return group(ps);
-        case '*': case '+': case '?': case '{': return parse_error(ps, REG_BADRPT);
-        case '^': ps.p++; return leaf(ps, node_assert, assert_bol);
-        case '$': ps.p++; return leaf(ps, node_assert, assert_eol);
-        }
-    } else {
-        bool escaped = c == '\\';
-        u8 d = escaped ? p[1] : c;
-        if (escaped && d == '(') {
-            ps.p += 2;
-            return group(ps);
-        }
-        if (escaped && d == '{')
-            return parse_error(ps, REG_BADRPT);
-        if (d == '*' ? !escaped : escaped && (d == '+' || d == '?')) {
-            if (position > 1)
-                return parse_error(ps, REG_BADRPT);
-            ps.p += 1 + escaped;
-            return literal(ps, d);
-        }
-        if (c == '^' && position == 0) {
-            ps.p++;
-            return leaf(ps, node_assert, assert_bol);
-        }
-        if (c == '$' && basic_branch_ends(p + 1)) {
-            ps.p++;
-            return leaf(ps, node_assert, assert_eol);
-        }
+    u32 length = op(ps, '(');
+    if (length != 0) {
+        ps.p += length;
+        return group(ps);
     }
-    switch (c) {
+    for (const char *r = "*+?{"; *r; r++)
+        if ((length = op(ps, *r)) != 0) {
+            if (extended(ps) || *r == '{' || position > 1)
+                return parse_error(ps, REG_BADRPT);
+            ps.p += length;
+            return literal(ps, *r);
+        }
+    if ((p[0] == '^' && (extended(ps) || position == 0)) || (p[0] == '$' && (extended(ps) || basic_branch_ends(p + 1)))) {
+        ps.p++;
+        return leaf(ps, node_assert, p[0] == '^' ? assert_bol : assert_eol);
+    }
+    switch (p[0]) {
     case '.': {
         ps.p++;
         u32 set = new_set(ps);
@@ -173,7 +186,7 @@ u32 atom(Parser &ps, int position)
     case '\\': return escape(ps);
     }
     ps.p++;
-    return literal(ps, c);
+    return literal(ps, p[0]);
 }
 
 // A count of an interval: false when there is no digit. Values past
@@ -186,23 +199,18 @@ bool count(Parser &ps, u32 &n)
     return ps.p != start;
 }
 
-// After '{' or '\{': "m}", "m,}", "m,n}" or ",n}" (m is then 0).
+// After the opening brace: "m}", "m,}", "m,n}" or ",n}" (m is then 0).
 bool interval(Parser &ps, u32 &min, u32 &max)
 {
-    bool has_min = count(ps, min);
+    bool has_min = count(ps, min), comma = *ps.p == ',';
     max = min;
-    if (*ps.p == ',') {
-        ps.p++;
-        if (!count(ps, max))
-            max = unbounded;
-    } else if (!has_min) {
+    ps.p += comma;
+    if (comma && !count(ps, max))
+        max = unbounded;
+    u32 close = op(ps, '}');
+    if (close == 0 || !(has_min || comma))
         return parse_error(ps, *ps.p ? REG_BADBR : REG_EBRACE), false;
-    }
-    const u8 *p = ps.p;
-    bool closed = extended(ps) ? *p == '}' : p[0] == '\\' && p[1] == '}';
-    if (!closed)
-        return parse_error(ps, *p ? REG_BADBR : REG_EBRACE), false;
-    ps.p += extended(ps) ? 1 : 2;
+    ps.p += close;
     if (min > RE_DUP_MAX || (max != unbounded && (max > RE_DUP_MAX || min > max)))
         return parse_error(ps, REG_BADBR), false;
     return true;
@@ -217,21 +225,17 @@ u32 piece(Parser &ps, int position)
     if (n == none || ps.nodes[n].kind == node_assert)
         return n;
     for (;;) {
-        const u8 *p = ps.p;
-        bool escaped = !extended(ps) && p[0] == '\\';
-        u8 c = p[escaped];
-        u32 min = 0, max = unbounded;
-        if (c == '*' && !escaped)
-            ps.p++;
-        else if ((c == '+' || c == '?' || c == '{') && escaped == !extended(ps))
-            ps.p += 1 + escaped;
-        else
-            return n;
-        if (c == '+')
+        u32 min = 0, max = unbounded, length;
+        if ((length = op(ps, '*')) != 0)
+            ;
+        else if ((length = op(ps, '+')) != 0)
             min = 1;
-        else if (c == '?')
+        else if ((length = op(ps, '?')) != 0)
             max = 1;
-        else if (c == '{' && !interval(ps, min, max))
+        else if ((length = op(ps, '{')) == 0)
+            return n;
+        ps.p += length;
+        if (ps.p[-1] == '{' && !interval(ps, min, max))
             return none;
         u32 r = new_node(ps, node_repeat);
         if (r == none)
@@ -244,30 +248,19 @@ u32 piece(Parser &ps, int position)
     }
 }
 
-bool branch_ends(const Parser &ps)
-{
-    const u8 *p = ps.p;
-    if (extended(ps))
-        return *p == 0 || *p == '|' || (*p == ')' && ps.depth > 0);
-    return basic_branch_ends(p);
-}
-
-bool at_alternation(const Parser &ps)
-{
-    return extended(ps) ? *ps.p == '|' : ps.p[0] == '\\' && ps.p[1] == '|';
-}
-
-// A sequence of pieces; none at all matches the empty string.
+// A sequence of pieces up to the end, an alternation or the end of the
+// group; none at all matches the empty string. An extended expression's
+// ')' outside any group is an ordinary byte.
 u32 branch(Parser &ps)
 {
     u32 g0 = ps.groups + 1, first = none, last = none;
     int position = 0;
-    while (!branch_ends(ps)) {
+    while (*ps.p != 0 && op(ps, '|') == 0 && (op(ps, ')') == 0 || (extended(ps) && ps.depth == 0))) {
         u32 n = piece(ps, position);
         if (n == none)
             return none;
         bool anchor = ps.nodes[n].kind == node_assert && ps.nodes[n].arg == assert_bol;
-        position = position == 0 && anchor && !extended(ps) ? 1 : 2;
+        position = position == 0 && anchor ? 1 : 2;
         if (first == none)
             first = n;
         else
@@ -287,14 +280,14 @@ u32 parse_alternatives(Parser &ps)
 {
     u32 g0 = ps.groups + 1;
     u32 first = branch(ps);
-    if (first == none || !at_alternation(ps))
+    if (first == none || op(ps, '|') == 0)
         return first;
     u32 n = new_node(ps, node_alt);
     if (n == none)
         return none;
     ps.nodes[n].child = first;
-    for (u32 last = first; at_alternation(ps);) {
-        ps.p += extended(ps) ? 1 : 2;
+    for (u32 last = first, length; (length = op(ps, '|')) != 0;) {
+        ps.p += length;
         u32 next = branch(ps);
         if (next == none)
             return none;
@@ -326,6 +319,7 @@ u32 leaf(Parser &ps, u8 kind, u8 arg, u32 value)
         ps.nodes[n].arg = arg;
         ps.nodes[n].value = value;
         ps.nodes[n].min_len = ps.nodes[n].max_len = kind == node_byte || kind == node_set;
+        ps.nodes[n].size = 1;
     }
     return n;
 }

@@ -8,34 +8,6 @@ namespace rt {
 namespace {
 State split(u32 a, u32 b) { return State{op_split, 0, static_cast<u16>(a), static_cast<u16>(b)}; }
 
-// The states of each node, stored in the node; more than max_states counts
-// as max_states.
-u32 size_of(Node *nodes, u32 n)
-{
-    Node &node = nodes[n];
-    u64 size = 1;
-    switch (node.kind) {
-    case node_empty: size = 0; break;
-    case node_backref: size = 3; break;
-    case node_group: size = size_of(nodes, node.child); break;
-    case node_concat:
-    case node_alt:
-        size = 0;
-        for (u32 c = node.child; c != none; c = nodes[c].next)
-            size += size_of(nodes, c) + (node.kind == node_alt && nodes[c].next != none ? 2 : 0);
-        break;
-    case node_repeat: {
-        u64 body = size_of(nodes, node.child);
-        if (node.max != unbounded)
-            size = node.min * body + (node.max - node.min) * (body + 1);
-        else
-            size = node.min == 0 ? body + 2 : node.min * body + 1;
-    }
-    }
-    node.size = static_cast<u32>(size > max_states ? max_states : size);
-    return node.size;
-}
-
 // Lays node n out from state `at`; `first` records where in the node, for
 // the first copy only. A repeat is its mandatory copies, then either a
 // loop (a split before a starred copy, or after the last mandatory one) or
@@ -127,7 +99,7 @@ void add_first(const Node *nodes, const ByteSet *sets, u32 n, ByteSet &first)
 // The program of a parsed tree, or null with the error in the parser.
 Program *build(Parser &ps, u32 root)
 {
-    u32 count = size_of(ps.nodes, root);
+    u32 count = ps.nodes[root].size;
     Program *prog = static_cast<Program *>(calloc(1, sizeof(Program)));
     if (count >= max_states || prog == nullptr ||
         (prog->states = static_cast<State *>(malloc((count + 1) * sizeof(State)))) == nullptr) {
