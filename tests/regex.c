@@ -113,8 +113,8 @@ static const struct {
     { E, 0, "(wee|week)(knights|night)", "weeknights", "(0,10)(0,3)(3,10)" },
     { E, 0, "x*", "abc", "(0,0)" },
     { E, 0, "(a*)b(c*)", "xabcc", "(1,5)(1,2)(3,5)" },
-    /* each subpattern from the left as long as it can be; glibc gives
-       (0,1)(1,4)(4,4) and (0,1)(1,3) for the next two */
+    /* each subpattern, from the left, as long as the whole match allows:
+       (a|ab) takes ab, though a alone would leave more to what follows */
     { E, 0, "(a|ab)(c|bcd)(d*)", "abcd", "(0,4)(0,2)(2,3)(3,4)" },
     { E, 0, "(a|ab)(bc|c)", "abc", "(0,3)(0,2)(2,3)" },
     { E, 0, "(a*)(a*)", "aa", "(0,2)(0,2)(2,2)" },
@@ -129,8 +129,8 @@ static const struct {
     { E, 0, "(a*){1,2}", "aa", "(0,2)(0,2)" },
     { E, 0, "(a|)+", "ab", "(0,1)(0,1)" },
     { B, 0, "\\(a\\)\\{0\\}b", "b", "(0,1)(-1,-1)" },
-    /* inside a repeated group, only what the last iteration matched; glibc
-       keeps the earlier iterations' (1,2), (0,1), (0,0), (0,1) and (2,3) */
+    /* a group inside a repeated one reports what the last iteration
+       matched, -1 when it took no part in that iteration */
     { E, 0, "(a(b)?)+", "aba", "(0,3)(2,3)(-1,-1)" },
     { E, 0, "((a)|b)+", "ab", "(0,2)(1,2)(-1,-1)" },
     { E, 0, "(()|a)+", "aa", "(0,2)(1,2)(-1,-1)" },
