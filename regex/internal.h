@@ -37,7 +37,7 @@ constexpr u32 unbounded = 0xffffffff;   // a repeat without maximum; a length wi
 constexpr u32 max_states = 16384;
 constexpr u32 max_height = 1000;
 constexpr u32 max_steps = 1u << 22;
-constexpr u32 max_depth = 20000;
+constexpr u32 max_depth = 10000;   // about 200 bytes of stack each: 2 MiB at most
 
 struct Node {
     u8 kind, arg;

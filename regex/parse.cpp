@@ -115,13 +115,13 @@ u32 parse_alternatives(Parser &ps);
 // The length of operator c at the cursor, 0 when it is not there. An
 // extended expression writes its operators bare, a basic one behind a
 // backslash, but for '*', bare in both.
-u32 op(const Parser &ps, u8 c)
+u32 op_at(const Parser &ps, const u8 *p, u8 c)
 {
-    const u8 *p = ps.p;
     if (c == '*' || extended(ps))
         return p[0] == c;
     return p[0] == '\\' && p[1] == c ? 2 : 0;
 }
+u32 op(const Parser &ps, u8 c) { return op_at(ps, ps.p, c); }
 
 u32 group(Parser &ps)
 {
@@ -208,8 +208,13 @@ bool interval(Parser &ps, u32 &min, u32 &max)
     if (comma && !count(ps, max))
         max = unbounded;
     u32 close = op(ps, '}');
-    if (close == 0 || !(has_min || comma))
-        return parse_error(ps, *ps.p ? REG_BADBR : REG_EBRACE), false;
+    if (close == 0 || !(has_min || comma)) {
+        // Bad contents, or no closing brace at all.
+        const u8 *p = ps.p;
+        while (*p != 0 && op_at(ps, p, '}') == 0)
+            p++;
+        return parse_error(ps, *p ? REG_BADBR : REG_EBRACE), false;
+    }
     ps.p += close;
     if (min > RE_DUP_MAX || (max != unbounded && (max > RE_DUP_MAX || min > max)))
         return parse_error(ps, REG_BADBR), false;

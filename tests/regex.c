@@ -197,6 +197,7 @@ static const struct {
     { E, "a{1", REG_EBRACE },
     { E, "a{1,2", REG_EBRACE },
     { B, "a\\{1", REG_EBRACE },
+    { E, "a{x", REG_EBRACE },                        /* no closing brace at all */
     { E, "a{x}", REG_BADBR },
     { E, "a{}", REG_BADBR },
     { E, "a{1,x}", REG_BADBR },
@@ -353,6 +354,8 @@ static void pathological(void)
         { E, "(a*)*b", 20000, "b", 0, 20000 },
         { E, "((a{1,10}){1,10}){1,10}b", 2000, "b", 0, 2000 },
         { B, "\\(a*\\)*b\\1", 20000, "b", REG_ESPACE, 0 },   /* back-references: the step limit */
+        { B, "\\(b\\|a\\)*x\\1", 2000, "xa", 0, 2000 },   /* an iteration per byte, nested calls */
+        { B, "\\(b\\|a\\)*x\\1", 20000, "xa", REG_ESPACE, 0 },   /* past the depth limit */
     };
     unsigned int i;
     alarm(60);
