@@ -22,7 +22,7 @@ CXX := g++
 CC := gcc
 OBJCOPY := objcopy
 
-AREAS := startup syscalls malloc wrappers stdio ctype string conv env signal process net misc time tables terminal
+AREAS := startup syscalls malloc wrappers stdio ctype string conv env signal process net misc time tables terminal regex
 
 CXXFLAGS := -m32 -march=i686 -std=c++20 -Os -fomit-frame-pointer -ffreestanding -fno-exceptions -fno-rtti \
 	-fno-threadsafe-statics -fno-asynchronous-unwind-tables -fno-unwind-tables \

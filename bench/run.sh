@@ -70,7 +70,14 @@ qsort|1|450000||`qsort`, 1000 ints
 qsort16|1|||`qsort`, 1000 16-byte records
 sscanf|200|350||`sscanf("12345 678", "%d %d")`
 strtoul|500|150||`strtoul`, 10 digits
-getenv|500|150||`getenv`, last of 20 entries'
+getenv|500|150||`getenv`, last of 20 entries
+regexec|10|||`regexec` of a 10-character ERE, `[0-9]+ ms$`, against a 1000-byte line
+regex_star_200|1|||`regexec` of `(a*)*b` against a text of 200 a (no match)
+regex_star_400|1|||`regexec` of `(a*)*b` against a text of 400 a (no match)
+regex_alt_100|1|||`regexec` of (a or aa), starred, then c, against a text of 100 a (no match)
+regex_alt_200|1|||`regexec` of (a or aa), starred, then c, against a text of 200 a (no match)
+regex_count_100|1|||`regexec` of `((a{1,3}){1,3}){1,3}b` against a text of 100 a (no match)
+regex_count_200|1|||`regexec` of `((a{1,3}){1,3}){1,3}b` against a text of 200 a (no match)'
 
 rm -rf "$OUT"
 mkdir -p "$OUT"

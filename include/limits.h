@@ -32,4 +32,5 @@
 #define NGROUPS_MAX 65536
 #define HOST_NAME_MAX 64
 #define IOV_MAX 1024
+#define RE_DUP_MAX 255
 #endif

@@ -47,4 +47,25 @@ check_eq "supervise: three exits reported" "$(grep -Ec '\] pid [0-9]+ exited wit
 check_eq "supervise: a command killed by a signal" "$?:$(grep -c 'killed by signal 15$' sup.err)" "143:1"
 "$TERN_RUN" "$TMP/ex-supervise" -q sh -c 'kill -HUP $PPID; sleep 5' 2> sup.err
 check_eq "supervise: a signal is passed on, quietly" "$?:$(cat sup.err)" "129:"
+printf 'hello world\nHello again\nfoo bar\nbaz\nend' > grep.in
+"$TERN_RUN" "$TMP/ex-grep" -n -i hello grep.in > grep.out
+check_eq "grep -n -i: numbered, either case" "$?:$(tr '\n' ' ' < grep.out)" "0:1:hello world 2:Hello again "
+"$TERN_RUN" "$TMP/ex-grep" '\(l\)\1' grep.in > grep2.out
+check_eq "grep: a basic expression with a back-reference" "$?:$(tr '\n' ' ' < grep2.out)" "0:hello world Hello again "
+"$TERN_RUN" "$TMP/ex-grep" -E -v -c '^(foo|baz)$|o' grep.in > grep3.out
+check_eq "grep -E -v -c: counts the other lines, the last one without its newline" "$?:$(cat grep3.out)" "0:1"
+"$TERN_RUN" "$TMP/ex-grep" -E 'r$
+^e' grep.in grep.in > grep4.out
+check_eq "grep: one pattern a line, file names for several files" "$?:$(tr '\n' ' ' < grep4.out)" \
+    "0:grep.in:foo bar grep.in:end grep.in:foo bar grep.in:end "
+"$TERN_RUN" "$TMP/ex-grep" -q zzz grep.in > grep5.out
+check_eq "grep -q: no line is status 1" "$?:$(cat grep5.out)" "1:"
+"$TERN_RUN" "$TMP/ex-grep" -q foo missing.in grep.in > grep6.out 2> grep6.err
+check_eq "grep -q: a line is status 0, even after an error" "$?:$(cat grep6.out)" "0:"
+"$TERN_RUN" "$TMP/ex-grep" foo grep.in missing.in > grep7.out 2> grep7.err
+check_eq "grep: an unreadable file is status 2" "$?:$(cat grep7.out)" "2:grep.in:foo bar"
+check_log "grep: says which file" grep7.err '^grep: missing\.in: No such file or directory$'
+"$TERN_RUN" "$TMP/ex-grep" -E 'a{1' grep.in > grep8.out 2> grep8.err
+check_eq "grep: a bad pattern is status 2" "$?:$(cat grep8.out)" "2:"
+check_log "grep: with regerror's text" grep8.err '^grep: a\{1: .+'
 check_done examples.sh
