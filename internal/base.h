@@ -15,6 +15,19 @@ using u16 = unsigned short;
 using u32 = unsigned int;
 using u64 = unsigned long long;
 using i64 = long long;
+
+// v / divisor into v, returning v % divisor, for a 32-bit divisor: two of
+// the processor's 64-by-32-bit divisions (the high word first, its
+// remainder then heads the low word's), where the compiler would call
+// libgcc's general 64-bit routines.
+inline u32 divide(u64 &v, u32 divisor)
+{
+    u32 high = static_cast<u32>(v >> 32), low = static_cast<u32>(v), rest = high % divisor;
+    high /= divisor;
+    asm("divl %[d]" : "+a"(low), "+d"(rest) : [d] "rm"(divisor));
+    v = static_cast<u64>(high) << 32 | low;
+    return rest;
+}
 }
 
 #endif

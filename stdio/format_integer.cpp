@@ -13,9 +13,7 @@ inline u32 next_place(u64 &v, u32 base)
         v = low / base;
         return low % base;
     }
-    u32 r = static_cast<u32>(v % base);
-    v /= base;
-    return r;
+    return divide(v, base);
 }
 
 u32 count_places(u64 v, u32 base)

@@ -11,7 +11,9 @@ namespace rt {
 // unsigned division does (libgcc's signed one would add its own code).
 inline i64 floor_div(i64 value, u32 divisor)
 {
-    return static_cast<i64>(static_cast<u64>(value + (i64{divisor} << 32)) / divisor) - (i64{1} << 32);
+    u64 v = static_cast<u64>(value + (i64{divisor} << 32));
+    divide(v, divisor);
+    return static_cast<i64>(v) - (i64{1} << 32);
 }
 inline int floor_mod(i64 value, u32 divisor) { return static_cast<int>(value - floor_div(value, divisor) * divisor); }
 inline bool leap_year(i64 year)

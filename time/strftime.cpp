@@ -49,8 +49,7 @@ void put_number(TimeOutput &out, i64 value, int width, char pad, bool plus, int 
     int n = 0;
     u64 magnitude = value < 0 ? 0 - static_cast<u64>(value) : static_cast<u64>(value);
     do {
-        digits[n++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
+        digits[n++] = static_cast<char>('0' + divide(magnitude, 10));
     } while (magnitude != 0);
     char sign = value < 0 ? '-' : plus && (n > plus_over || width > plus_over) ? '+' : 0;
     int fill = width - n - (sign != 0);
