@@ -27,7 +27,11 @@ AREAS := startup syscalls malloc wrappers stdio ctype string conv env signal pro
 CXXFLAGS := -m32 -march=i686 -std=c++20 -Os -fomit-frame-pointer -ffreestanding -fno-exceptions -fno-rtti \
 	-fno-threadsafe-statics -fno-asynchronous-unwind-tables -fno-unwind-tables \
 	-fno-stack-protector -fno-pic -fno-pie -fcf-protection=none -mgeneral-regs-only \
-	-fno-ident -nostdinc -Iinclude -I. -Wall -Wextra -Werror
+	-fno-ident -nostdinc -Iinclude -I. -Wall -Wextra -Werror $(SWITCHES)
+# A switch is a chain of comparisons, never a table of addresses or values:
+# at -Os the tables cost more bytes than the chains (304 in all, measured),
+# and no benchmark row gets slower.
+SWITCHES := -fno-jump-tables -fno-tree-switch-conversion
 ASFLAGS := -m32 -nostdinc -Iinclude -I.
 # Per-file flags, each with its reason:
 # - the memory routines must never be turned into calls to themselves;
@@ -37,8 +41,12 @@ ASFLAGS := -m32 -nostdinc -Iinclude -I.
 #   getenv of the last of 20 entries: 168 against 180).
 MEMFLAGS := -fno-tree-loop-distribute-patterns
 FILE_FLAGS = $(if $(filter string/mem%,$<),$(MEMFLAGS)) $(if $(filter env/getenv.cpp misc/qsort.cpp,$<),-O2)
+# The data follow the text in the file rather than on the next page
+# boundary (a small common page size lets the linker keep the file offset):
+# no padding of up to 4 KiB in the image.
 LDFLAGS := -m32 -nostdlib -static -no-pie -Wl,-Ttext-segment=$(IMAGE_ADDR) -Wl,-e,_start \
-	-Wl,-z,noseparate-code -Wl,-z,noexecstack -Wl,--build-id=none -Wl,-z,norelro
+	-Wl,-z,noseparate-code -Wl,-z,noexecstack -Wl,--build-id=none -Wl,-z,norelro \
+	-Wl,-z,common-page-size=32
 
 SRCS := $(sort $(wildcard $(addsuffix /*.cpp,$(AREAS)) $(addsuffix /*.S,$(AREAS))))
 OBJS := $(patsubst %,$(BUILD)/obj/%.o,$(basename $(SRCS)))
@@ -122,8 +130,8 @@ $(IMAGE_FULL): $(OBJS)
 	@echo "  LINK    $@"
 	$(Q)$(CXX) $(LDFLAGS) -o $@ $(OBJS) -lgcc
 
-$(IMAGE): $(IMAGE_FULL)
-	$(Q)$(OBJCOPY) --strip-all $< $@
+$(IMAGE): $(IMAGE_FULL) tools/shrink-image.sh
+	$(Q)sh tools/shrink-image.sh $< $@
 
 EXPORTS := exports.list syscalls/calls.def
 $(SYMS): $(IMAGE_FULL) $(EXPORTS) tools/exports.sh tools/mksyms.sh

@@ -56,16 +56,17 @@ struct ScanInput {
     u32 before;         // a stream's bytes taken before `start`
     u8 held[2];
 
-    // The next byte, or -1 at the end of the input.
+    // The next byte, or -1 at the end of the input. A string's bytes are
+    // read in place; its terminator, or a stream, takes the call.
     [[gnu::always_inline]] int peek()
     {
         u32 c = *p;
-        if (c != 0)
-            return static_cast<int>(c);
-        return stream != nullptr ? next_byte() : -1;
+        return c != 0 ? static_cast<int>(c) : next_byte();
     }
     [[gnu::always_inline]] void take() { p++; }
     u32 consumed() const { return before + static_cast<u32>(p - start); }
+    // At a NUL in hand: -1 for a string's terminator, else a stream's next
+    // byte into `held` (a held NUL byte is returned as it is).
     int next_byte();
 };
 

@@ -76,8 +76,11 @@ long processors(const char *list)
         unsigned long mask[32];
         int bytes = raw_sched_getaffinity(0, sizeof mask, mask);
         count = 0;
+        // One step per set bit (libgcc's population count would bring a
+        // routine of its own for this one loop).
         for (int i = 0; i < bytes / 4; i++)
-            count += __builtin_popcount(mask[i]);
+            for (unsigned long m = mask[i]; m != 0; m &= m - 1)
+                count++;
     }
     errno = saved;
     return count > 0 ? count : 1;

@@ -6,9 +6,10 @@
 #include "conv/internal.h"
 #include "stdio/internal.h"
 
-// The next byte into `held` (a held NUL byte is returned as it is).
 int rt::ScanInput::next_byte()
 {
+    if (stream == nullptr)
+        return -1;
     if (p == held)
         return 0;
     if (read_fully(held, 1, stream) != 1)

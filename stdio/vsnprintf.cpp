@@ -236,7 +236,7 @@ void put_count(const Output &out, int rank, void *p)
     return put_integer(out, spec, base, magnitude, negative);
 }
 
-// The most common specifications, a bare d, i, u, o, x, X or s: no flag,
+// The most common specifications, a bare d, i, u, x or s: no flag,
 // width, precision or size to look at. Returns the new count, or not_plain
 // for any other byte. Out of line, as is every conversion, so that the
 // loop over the literal text keeps its few words in registers.
@@ -257,14 +257,6 @@ constexpr u32 not_plain = ~0u;
         break;
     }
     case 'u':
-        v = va_arg(ap, u32);
-        break;
-    case 'o':
-        base = 8;
-        v = va_arg(ap, u32);
-        break;
-    case 'X':
-        base = 16 | 16 << 8;    // the upper-case digits
         v = va_arg(ap, u32);
         break;
     case 'x':
