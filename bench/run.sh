@@ -306,6 +306,7 @@ missed_note() {
     case $1 in
     hello_puts) echo "tern's \`puts\` writes the text and its newline with two writes (see the README), so this client makes 3 kernel calls; the instructions are within the target." ;;
     memcpy) echo "The copy is \`rep movsl\`, which the meter counts once per word: 1024 of the instructions are the copy itself, so the call, its set-up and the client's loop have 16 left." ;;
+    getenv) echo "The scan costs about six instructions per entry (load, null test, first-byte test, step, two slots a round) plus the final comparison and the call; 150 would need a cheaper test per entry than comparing the name, which must not read past an entry's end." ;;
     esac
 }
 
