@@ -113,6 +113,11 @@ static void the_break(void)
     CHECK_INT("brk refused: errno untouched", errno, 1234);
     CHECK("brk refused: break kept", raw_brk(0) == q + 4096);
     CHECK("sbrk after a refused brk goes on from the last break", sbrk(0) == q + 4096);
+    /* a shrink below the heap's start that the kernel refuses is a failure */
+    CHECK("sbrk(1 MiB)", sbrk(1 << 20) == q + 4096);
+    errno = 0;
+    CHECK("sbrk(-3 MiB) refused: ENOMEM", sbrk(-(3 << 20)) == (void *)-1 && errno == ENOMEM);
+    CHECK("the break stays", raw_brk(0) == q + 4096 + (1 << 20));
 }
 
 static void names(void)
