@@ -50,7 +50,7 @@ root=$TMP/root
 mkdir -p "$root"/bin "$root"/usr/bin "$root"/etc "$root"/proc "$root"/sys "$root"/dev \
     "$root"/tmp "$root"/clients
 cp /bin/busybox "$root"/bin/busybox
-for applet in mount mkdir ln ip uname mktemp cat rm sync poweroff timeout setsid true false \
+for applet in mount mkdir ln ip uname mktemp cat cp rm sync poweroff timeout setsid true false \
     sleep kill ls; do
     ln -s busybox "$root"/bin/$applet
 done
