@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include "internal/base.h"
 
+extern "C" void stream_forget(int fd);
+
 namespace rt {
 // A handle is its descriptor plus one; null is the descriptor -1.
 inline int descriptor(FILE *stream) { return static_cast<int>(reinterpret_cast<u32>(stream)) - 1; }
@@ -28,7 +30,8 @@ inline StreamState *stream_state(FILE *stream)
     u32 fd = static_cast<u32>(descriptor(stream));
     return fd < stream_bound ? &stream_states[fd] : nullptr;
 }
-// A descriptor closed or newly opened as a stream starts clean.
+// A descriptor closed or newly opened as a stream starts clean (the stubs
+// of close and dup2 call stream_forget, which does this).
 inline void stream_reset(int fd)
 {
     if (static_cast<u32>(fd) < stream_bound)

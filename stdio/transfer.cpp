@@ -7,6 +7,13 @@
 
 namespace rt {
 constinit StreamState stream_states[stream_bound] = {};
+}
+
+// Called by the stubs of close and dup2 before the call: a closed
+// descriptor's number, when it comes back, starts with no stream state.
+extern "C" void stream_forget(int fd) { rt::stream_reset(fd); }
+
+namespace rt {
 
 namespace {
 // The one loop of both directions; `call` is read or write, fixed at compile
