@@ -1,5 +1,6 @@
 // The formatter's pieces shared by its two files: the flags, the output
-// cursor, the parsed specification and the integer writers.
+// cursor, a parsed directive (the text from a '%' to its conversion) and
+// the integer writers.
 #ifndef TERN_STDIO_FORMAT_H
 #define TERN_STDIO_FORMAT_H
 #include <errno.h>
@@ -92,7 +93,7 @@ struct FormatSpec {
     u32 width;       // as a signed number, 0 or less means no fill
     u32 precision;   // ~0u: none
     int rank;        // size modifiers added up: -2 char ... 2 64-bit
-    u32 conversion;  // the byte that ended the specification (0: the format did)
+    u32 conversion;  // the byte that ended the directive (0: the format did)
 };
 
 // The places of v alone: from the right when they all fit, else as a field

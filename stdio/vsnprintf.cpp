@@ -1,7 +1,8 @@
 // vsnprintf: the one formatter behind every printing function. One pass over
 // the format, straight into the caller's buffer; no allocation, no state.
-// The loop copies literal text, parses one specification and hands its
-// conversion to the function of its kind: integers, text, the count.
+// The loop copies literal text, parses one directive (a '%' up to its
+// conversion byte) and hands the conversion to the function of its kind:
+// integers, text, the count.
 #include <errno.h>
 #include <limits.h>
 #include <stdarg.h>
@@ -32,11 +33,11 @@ constexpr FlagTable make_flag_table()
 constexpr FlagTable flag_table = make_flag_table();
 static_assert(flag_table.bit[0] == space_sign && flag_table.bit[16] == zero_fill);
 
-// Flags, width, precision and size modifiers after a '%'; returns the
-// format just past the conversion byte, left in spec.conversion. Width and
-// precision accumulate in unsigned arithmetic, so absurd digit strings wrap
-// rather than overflow; a width that ends up negative as a signed number
-// gives no fill, a precision that does counts as none.
+// Flags, width, precision and size modifiers after a '%', into the record;
+// returns the format just past the conversion byte, which the record keeps.
+// Width and precision accumulate in unsigned arithmetic, so absurd digit
+// strings wrap rather than overflow; a width that ends up negative as a
+// signed number gives no fill, a precision that does counts as none.
 [[gnu::noinline, gnu::regparm(3)]] const u8 *parse_full_spec(const u8 *f, FormatSpec &spec, va_list &ap)
 {
     u32 c, flags = 0;
@@ -90,7 +91,7 @@ static_assert(flag_table.bit[0] == space_sign && flag_table.bit[16] == zero_fill
     return f;
 }
 
-// Most specifications are a bare conversion letter: no parsing to do.
+// Most directives are a bare conversion letter: no parsing to do.
 [[gnu::always_inline]] inline const u8 *parse_spec(const u8 *f, FormatSpec &spec, va_list &ap)
 {
     u32 c = *f;
@@ -236,7 +237,7 @@ void put_count(const Output &out, int rank, void *p)
     return put_integer(out, spec, base, magnitude, negative);
 }
 
-// The most common specifications, a bare d, i, u, x or s: no flag,
+// The most common directives, a bare d, i, u, x or s: no flag,
 // width, precision or size to look at. Returns the new count, or not_plain
 // for any other byte. Out of line, as is every conversion, so that the
 // loop over the literal text keeps its few words in registers.
@@ -297,7 +298,7 @@ extern "C" int vsnprintf(char *buffer, size_t size, const char *format, va_list 
         }
         rt::FormatSpec spec;
         f = rt::parse_spec(f, spec, ap);
-        // The end of the format inside a specification drops it.
+        // The end of the format inside a directive drops it.
         if (spec.conversion == 0)
             break;
         out.count = rt::convert(out, spec, ap);

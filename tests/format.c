@@ -1,5 +1,5 @@
 /* The formatter and its buffer front ends: storing and counting, integers,
-   pointers, text, width and precision, malformed specifications, size ranks,
+   pointers, text, width and precision, malformed directives, size ranks,
    %n, 64-bit values, and asprintf's exact allocation. */
 #include <errno.h>
 #include <stdarg.h>
@@ -234,8 +234,8 @@ static void wide(void)
     CHECK_STR("64-bit arguments in sequence", buf, "-2|5|abcdef012345");
 }
 
-/* Up to three int arguments: '*', characters and malformed specifications. */
-static void specifications(void)
+/* Up to three int arguments: '*', characters and malformed directives. */
+static void directives(void)
 {
     static const struct { const char *format; int a, b, c; const char *want; } t[] = {
         { "%*d", -5, 42, 0, "42   " },
@@ -455,7 +455,7 @@ static void past_int_max(void)
 }
 
 /* The buffer's last byte and the format's terminator against an
-   inaccessible page: no size near the output's length and no specification
+   inaccessible page: no size near the output's length and no directive
    cut off by the end reaches past them. */
 static void guarded(void)
 {
@@ -483,7 +483,7 @@ int main(void)
     storing();
     integers();
     wide();
-    specifications();
+    directives();
     text();
     counts();
     front_ends();
