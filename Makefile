@@ -69,9 +69,17 @@ FAKE_OBJS := $(filter-out $(BUILD)/obj/syscalls/entry.o,$(OBJS)) \
 .PHONY: all deps demo examples check check-kernel bench install clean
 all: $(IMAGE) $(SYMS) $(INTERP) $(BUILD)/lib/checked $(HEADERS_STAMP) $(TOOLS)
 
-deps:
-	@sh tools/install-deps.sh
+# Install what is missing (for the kernel lane too, with --kernel); the
+# toolchain has then shown itself, so the build's own probe is satisfied.
+define install_deps
+	@sh tools/install-deps.sh $(1)
 	@mkdir -p $(BUILD) && touch $(TOOLCHAIN)
+endef
+# What the tests need built: the image, its tools, the test image.
+TEST_BUILD := all $(FAKE_IMAGE) $(BUILD)/test/bin/tern-cc
+
+deps:
+	$(call install_deps)
 
 # Nothing is compiled until the toolchain has shown that it builds what the
 # image needs; without it the build stops here with one line saying what to
@@ -99,15 +107,14 @@ examples: deps
 	done
 
 check: deps
-	@$(MAKE) -s --no-print-directory all $(FAKE_IMAGE) $(BUILD)/test/bin/tern-cc
+	@$(MAKE) -s --no-print-directory $(TEST_BUILD)
 	@sh tests/run.sh $(BUILD)
 
 # Every self-checking test client again, inside a real Linux kernel booted
 # under qemu-system-x86_64.
 check-kernel:
-	@sh tools/install-deps.sh --kernel
-	@mkdir -p $(BUILD) && touch $(TOOLCHAIN)
-	@$(MAKE) -s --no-print-directory all $(FAKE_IMAGE) $(BUILD)/test/bin/tern-cc
+	$(call install_deps,--kernel)
+	@$(MAKE) -s --no-print-directory $(TEST_BUILD)
 	@sh tests/kernel/run.sh $(BUILD)
 
 # PEERS=musl also measures static musl, fetched into $(BUILD)/peers.
@@ -115,7 +122,7 @@ bench: deps
 	@$(MAKE) -s --no-print-directory all
 	@PEERS='$(PEERS)' sh bench/run.sh $(BUILD)
 
-$(BUILD)/obj/%.o: %.cpp $(HEADERS) $(wildcard */*.h) syscalls/calls.def Makefile | $(TOOLCHAIN)
+$(BUILD)/obj/%.o: %.cpp $(HEADERS) $(wildcard $(addsuffix /*.h,$(AREAS) internal)) syscalls/calls.def Makefile | $(TOOLCHAIN)
 	@mkdir -p $(dir $@)
 	@echo "  CXX     $<"
 	$(Q)$(CXX) $(CXXFLAGS) $(FILE_FLAGS) -c -o $@ $<

@@ -23,12 +23,13 @@ int open_flags(const char *mode)
     return plus ? (flags & ~O_WRONLY) | O_RDWR : flags;
 }
 
+}
+
 FILE *open_stream(int fd)
 {
     stream_reset(fd);
     // A failed open is -1, whose handle is null.
     return handle(fd);
-}
 }
 }
 

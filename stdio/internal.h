@@ -38,6 +38,9 @@ inline void stream_reset(int fd)
         stream_states[fd] = {};
 }
 
+// The stream of a descriptor just opened (-1: null), its state cleared.
+FILE *open_stream(int fd);
+
 // Move up to count bytes, repeating a call cut short by a signal (errno is
 // set back to 0 first) and continuing after a partial transfer. They stop
 // at end of file, on a write of nothing and on any other failure, and

@@ -69,9 +69,7 @@ extern "C" FILE *tmpfile(void)
         return nullptr;
     }
     int fd = rt::make_unique(path, rt::create_file, 0);
-    if (fd == -1)
-        return nullptr;
-    unlink(path);
-    rt::stream_reset(fd);
-    return rt::handle(fd);
+    if (fd != -1)
+        unlink(path);
+    return rt::open_stream(fd);
 }
