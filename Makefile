@@ -59,6 +59,9 @@ IMAGE_FULL := $(BUILD)/lib/tern.full.elf
 SYMS := $(BUILD)/lib/tern.syms
 INTERP := $(BUILD)/lib/interp.o
 HEADERS_STAMP := $(BUILD)/lib/headers.stamp
+# Links to the kernel's own header directories, searched by tern-cc after
+# tern's headers, so clients may include <linux/...> and <asm/...>.
+KERNEL_HEADERS := $(BUILD)/lib/kernel-headers
 TOOLS := $(BUILD)/bin/tern-cc $(BUILD)/bin/tern-c++ $(BUILD)/bin/tern-run
 
 # The test build: the same objects with a scripted stand-in for the kernel.
@@ -153,14 +156,15 @@ $(BUILD)/lib/checked: $(IMAGE_FULL) $(EXPORTS) tools/exports.sh tools/check-imag
 	$(Q)sh tools/check-image.sh $(IMAGE_FULL) exports.list syscalls/calls.def
 	@touch $@
 
-$(HEADERS_STAMP): $(HEADERS)
+$(HEADERS_STAMP): $(HEADERS) tools/kernel-headers.sh | $(TOOLCHAIN)
 	@mkdir -p $(BUILD)/include $(dir $@)
 	@rm -rf $(BUILD)/include/*
 	@cp -R include/. $(BUILD)/include/
+	$(Q)sh tools/kernel-headers.sh $(CC) $(KERNEL_HEADERS) $(BUILD)/include/sys/syscall.h
 	@touch $@
 
-$(BUILD)/bin/tern-cc: tools/tern-cc.in $(SYMS) $(INTERP)
-	$(Q)sh tools/mkdriver.sh tools/tern-cc.in $@ $(abspath $(BUILD)/include) $(abspath $(SYMS)) $(abspath $(INTERP))
+$(BUILD)/bin/tern-cc: tools/tern-cc.in $(SYMS) $(INTERP) $(HEADERS_STAMP)
+	$(Q)sh tools/mkdriver.sh tools/tern-cc.in $@ $(abspath $(BUILD)/include) $(abspath $(SYMS)) $(abspath $(INTERP)) $(abspath $(KERNEL_HEADERS))
 $(BUILD)/bin/tern-c++: $(BUILD)/bin/tern-cc
 	$(Q)cp $< $@
 $(BUILD)/bin/tern-run: tools/tern-run.in $(IMAGE)
@@ -184,7 +188,7 @@ $(BUILD)/test/fake.syms: $(FAKE_IMAGE) $(EXPORTS) tests/fake/exports.list tools/
 $(BUILD)/test/interp.o: $(FAKE_IMAGE)
 	$(Q)sh tools/mkinterp.sh $(abspath $(FAKE_IMAGE)) $@
 $(BUILD)/test/bin/tern-cc: tools/tern-cc.in $(BUILD)/test/fake.syms $(BUILD)/test/interp.o $(HEADERS_STAMP)
-	$(Q)sh tools/mkdriver.sh tools/tern-cc.in $@ $(abspath $(BUILD)/include) $(abspath $(BUILD)/test/fake.syms) $(abspath $(BUILD)/test/interp.o)
+	$(Q)sh tools/mkdriver.sh tools/tern-cc.in $@ $(abspath $(BUILD)/include) $(abspath $(BUILD)/test/fake.syms) $(abspath $(BUILD)/test/interp.o) $(abspath $(KERNEL_HEADERS))
 
 # --- installation: the installed driver names the installed image ---
 LIBDIR := $(PREFIX)/lib/tern
@@ -192,9 +196,11 @@ INCDIR := $(PREFIX)/include/tern
 install: all
 	mkdir -p $(DESTDIR)$(LIBDIR) $(DESTDIR)$(INCDIR) $(DESTDIR)$(PREFIX)/bin
 	cp $(IMAGE) $(SYMS) $(DESTDIR)$(LIBDIR)/
-	cp -R include/. $(DESTDIR)$(INCDIR)/
+	cp -R $(BUILD)/include/. $(DESTDIR)$(INCDIR)/
+	rm -rf $(DESTDIR)$(LIBDIR)/kernel-headers
+	cp -RP $(KERNEL_HEADERS) $(DESTDIR)$(LIBDIR)/kernel-headers
 	sh tools/mkinterp.sh $(LIBDIR)/tern.elf $(DESTDIR)$(LIBDIR)/interp.o
-	sh tools/mkdriver.sh tools/tern-cc.in $(DESTDIR)$(PREFIX)/bin/tern-cc $(INCDIR) $(LIBDIR)/tern.syms $(LIBDIR)/interp.o
+	sh tools/mkdriver.sh tools/tern-cc.in $(DESTDIR)$(PREFIX)/bin/tern-cc $(INCDIR) $(LIBDIR)/tern.syms $(LIBDIR)/interp.o $(LIBDIR)/kernel-headers
 	cp $(DESTDIR)$(PREFIX)/bin/tern-cc $(DESTDIR)$(PREFIX)/bin/tern-c++
 	sh tools/mkdriver.sh tools/tern-run.in $(DESTDIR)$(PREFIX)/bin/tern-run $(LIBDIR)/tern.elf
 

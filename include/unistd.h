@@ -109,6 +109,10 @@ int setegid(gid_t);
 int isatty(int);
 off_t lseek(int, off_t, int);
 
+/* any kernel call by its number (<sys/syscall.h>): up to six argument
+   words, the result rule as for every call */
+long syscall(long, ...);
+
 /* system facts */
 long sysconf(int);
 int getpagesize(void);

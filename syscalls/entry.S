@@ -6,11 +6,15 @@
 #endif
     .text
 
-/* int syscall_entry(int nr, w1, ..., w6): callable from C++. The words beyond
-   those the call takes are read but ignored by the kernel; the stack above
-   the caller's arguments is always mapped (arguments, environment). */
+/* int syscall_entry(int nr, w1, ..., w6): callable from C++, and exported as
+   syscall(). The words beyond those the call takes are read but ignored by
+   the kernel; the stack above the caller's arguments is always mapped
+   (arguments, environment). */
     .globl syscall_entry
     .type syscall_entry, @function
+    .globl syscall
+    .type syscall, @function
+syscall:
 syscall_entry:
     pushl %ebx
     pushl %esi
@@ -25,6 +29,7 @@ syscall_entry:
     movl 44(%esp), %ebp
     jmp 1f
     .size syscall_entry, . - syscall_entry
+    .size syscall, . - syscall
 
 /* Entered by a stub with the call number in %eax and the stub's caller's
    arguments untouched on the stack, starting at 4(%esp). */

@@ -122,7 +122,7 @@ static __attribute__((__unused__)) int check_str(const char *name, const char *g
 /* The number of elements of an array. */
 #define COUNT(a) (sizeof(a) / sizeof((a)[0]))
 /* The size the allocator gave a block: the word it keeps 12 bytes before it. */
-#define BLOCK_SIZE(p) (((unsigned long *)(p))[-3])
+#define BLOCK_BYTES(p) (((unsigned long *)(p))[-3])
 /* The stream handle of a descriptor. */
 #define HANDLE(fd) ((FILE *)(unsigned long)((fd) + 1))
 

@@ -48,8 +48,8 @@ static void empty_directory(void)
                                         (is_dotdot(a->d_name) && is_dot(b->d_name))));
     CHECK("directories", a && b && a->d_type == DT_DIR && b->d_type == DT_DIR);
     CHECK("the records lie in the handle's one block",
-          a && (char *)a > block && (char *)a + a->d_reclen <= block + BLOCK_SIZE(d) - 16);
-    CHECK("the block holds a 4140-byte buffer", BLOCK_SIZE(d) - 16 >= 4140);
+          a && (char *)a > block && (char *)a + a->d_reclen <= block + BLOCK_BYTES(d) - 16);
+    CHECK("the block holds a 4140-byte buffer", BLOCK_BYTES(d) - 16 >= 4140);
     CHECK("one after the other", a && (char *)b == (char *)a + a->d_reclen);
     CHECK("then the end", readdir(d) == 0);
     CHECK("and the end again", readdir(d) == 0);

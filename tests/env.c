@@ -116,7 +116,7 @@ static void growth(void)
     setenv("N00", "v", 1);
     first = environ;
     CHECK("the first addition copies the array", first != start && start[3] == 0);
-    CHECK_INT("into 36 slots (a block of 160)", BLOCK_SIZE(first), 160);
+    CHECK_INT("into 36 slots (a block of 160)", BLOCK_BYTES(first), 160);
     CHECK("with the old entries first", first[0] == start[0] && first[2] == start[2] && first[4] == 0);
     for (i = 2; i <= 32; i++) {
         name[1] = (char)('0' + i / 10);
@@ -128,7 +128,7 @@ static void growth(void)
     CHECK_STR("the last of them", getenv("N32"), "v");
     setenv("N33", "v", 1);
     CHECK("the 33rd doubles it", environ != first);
-    CHECK_INT("to 72 slots (a block of 304 bytes asked for)", BLOCK_SIZE(environ), 320);
+    CHECK_INT("to 72 slots (a block of 304 bytes asked for)", BLOCK_BYTES(environ), 320);
     CHECK_STR("nothing lost", getenv("X"), "1");
     CHECK_STR("nothing lost", getenv("N17"), "v");
 
@@ -139,7 +139,7 @@ static void growth(void)
     environ = own;
     setenv("L", "2", 1);
     CHECK("a client's own array is copied", environ != own && own[1] == 0);
-    CHECK("and keeps its block", BLOCK_SIZE(own) == 32);
+    CHECK("and keeps its block", BLOCK_BYTES(own) == 32);
     CHECK_STR("both variables", getenv("K"), "1");
     CHECK_STR("both variables", getenv("L"), "2");
 }

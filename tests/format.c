@@ -407,9 +407,9 @@ static void front_ends(void)
     /* exactly n + 1 bytes: a 15-character text takes the 32-byte block of a
        16-byte request, a 16-character one the 48-byte block of 17 */
     CHECK_INT("asprintf of 15", asprintf(&p, "%15d", 1), 15);
-    CHECK_INT("asprintf of 15: 16 bytes asked", BLOCK_SIZE(p), 32);
+    CHECK_INT("asprintf of 15: 16 bytes asked", BLOCK_BYTES(p), 32);
     CHECK_INT("asprintf of 16", asprintf(&q, "%16d", 1), 16);
-    CHECK_INT("asprintf of 16: 17 bytes asked", BLOCK_SIZE(q), 48);
+    CHECK_INT("asprintf of 16: 17 bytes asked", BLOCK_BYTES(q), 48);
     CHECK_STR("asprintf of 16 holds it", q, "               1");
     free(p);
     free(q);

@@ -1,7 +1,8 @@
 # Every public header compiles alone, in C89, C99 and C++11, with
-# -pedantic-errors, and all of them together in either order.
+# -pedantic-errors, and all of them together in either order (those the
+# build makes from the kernel's lists too).
 . "$TOP/tests/lib.sh"
-cd "$TOP/include"
+cd "$BUILD/include"
 headers=$(find . -name '*.h' ! -path './bits/*' | sed 's|^\./||' | sort)
 cd "$TMP"
 for h in $headers; do

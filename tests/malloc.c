@@ -18,18 +18,18 @@ static void layout(void)
     char *a = malloc(100), *b, *c, *d, *rest;
     CHECK("malloc(100)", a != 0 && ((unsigned long)a & 15) == 0);
     CHECK_INT("in use", TYPE(a), 0);
-    CHECK_INT("100 bytes: block of 128", BLOCK_SIZE(a), 128);
+    CHECK_INT("100 bytes: block of 128", BLOCK_BYTES(a), 128);
     rest = AT(a, 128);
     CHECK_INT("the rest is free", TYPE(rest), 1);
-    CHECK_INT("the rest of 64 KiB", BLOCK_SIZE(rest), 65408);
+    CHECK_INT("the rest of 64 KiB", BLOCK_BYTES(rest), 65408);
     CHECK("address links", NEXT(a) == HDR(rest) && PREV(rest) == HDR(a));
     b = malloc(1);
     c = malloc(16);
     d = malloc(17);
     CHECK("blocks follow each other", b == AT(a, 128) && c == AT(b, 32) && d == AT(c, 32));
-    CHECK_INT("malloc(1): 32", BLOCK_SIZE(b), 32);
-    CHECK_INT("malloc(16): 32", BLOCK_SIZE(c), 32);
-    CHECK_INT("malloc(17): 48", BLOCK_SIZE(d), 48);
+    CHECK_INT("malloc(1): 32", BLOCK_BYTES(b), 32);
+    CHECK_INT("malloc(16): 32", BLOCK_BYTES(c), 32);
+    CHECK_INT("malloc(17): 48", BLOCK_BYTES(d), 48);
     CHECK("aligned", ((unsigned long)b | (unsigned long)c | (unsigned long)d) % 16 == 0);
 }
 
@@ -48,12 +48,12 @@ static void split(void)
     char *a = malloc(32), *g = malloc(1), *p, *q;   /* a: 48 bytes */
     free(a);
     p = malloc(16);                                 /* needs 32: a rest of 16 is no block */
-    CHECK("48-byte block taken for 32", p == a && BLOCK_SIZE(p) == 48);
+    CHECK("48-byte block taken for 32", p == a && BLOCK_BYTES(p) == 48);
     a = malloc(48);                                 /* 64 bytes */
     g = malloc(1);
     free(a);
     p = malloc(16);
-    CHECK("64-byte block split", p == a && BLOCK_SIZE(p) == 32 && TYPE(AT(a, 32)) == 1 && BLOCK_SIZE(AT(a, 32)) == 32);
+    CHECK("64-byte block split", p == a && BLOCK_BYTES(p) == 32 && TYPE(AT(a, 32)) == 1 && BLOCK_BYTES(AT(a, 32)) == 32);
     q = malloc(16);
     CHECK("the rest is handed out next", q == AT(a, 32));
     (void)g;
@@ -64,29 +64,29 @@ static void merge(void)
     char *a = malloc(32), *b = malloc(32), *c = malloc(32), *d = malloc(32);
     free(a);
     free(b);
-    CHECK("a then b merge into a", TYPE(a) == 1 && BLOCK_SIZE(a) == 96 && NEXT(a) == HDR(c));
+    CHECK("a then b merge into a", TYPE(a) == 1 && BLOCK_BYTES(a) == 96 && NEXT(a) == HDR(c));
     a = malloc(80);
-    CHECK("the merged block is reused", a != 0 && BLOCK_SIZE(a) == 96);
+    CHECK("the merged block is reused", a != 0 && BLOCK_BYTES(a) == 96);
     b = AT(a, 48);
     free(b);
     free(a);
-    CHECK("b then a merge into a", TYPE(a) == 1 && BLOCK_SIZE(a) == 96 && PREV(c) == HDR(a));
+    CHECK("b then a merge into a", TYPE(a) == 1 && BLOCK_BYTES(a) == 96 && PREV(c) == HDR(a));
     a = malloc(32);
     b = malloc(32);
     free(a);
     free(c);
     free(b);
-    CHECK("a, c, then b merge all three", TYPE(a) == 1 && BLOCK_SIZE(a) == 144 && NEXT(a) == HDR(d));
+    CHECK("a, c, then b merge all three", TYPE(a) == 1 && BLOCK_BYTES(a) == 144 && NEXT(a) == HDR(d));
     CHECK("one free block at the front", ((unsigned long *)a)[0] != 0);
 }
 
 static void large(void)
 {
     char *p = malloc(65536), *rest = AT(p, 65552);
-    CHECK_INT("65536 bytes: block of 65552", BLOCK_SIZE(p), 65552);
-    CHECK_INT("in a mapping of 131072", BLOCK_SIZE(AT(p, 65552)), 131072 - 65552);
+    CHECK_INT("65536 bytes: block of 65552", BLOCK_BYTES(p), 65552);
+    CHECK_INT("in a mapping of 131072", BLOCK_BYTES(AT(p, 65552)), 131072 - 65552);
     p = malloc(65504);
-    CHECK("65504 bytes take the rest whole", p == rest && BLOCK_SIZE(p) == 65520);
+    CHECK("65504 bytes take the rest whole", p == rest && BLOCK_BYTES(p) == 65520);
 }
 
 static void band(void)
@@ -94,27 +94,27 @@ static void band(void)
     char *p = malloc(1008), *q, *first = p;
     unsigned int n;
     int kept = 1;
-    CHECK_INT("1008 bytes: block of 1024", BLOCK_SIZE(p), 1024);
+    CHECK_INT("1008 bytes: block of 1024", BLOCK_BYTES(p), 1024);
     for (n = 0; n < 1008; n++)
         p[n] = (char)(n * 7);
     for (n = 225; n <= 1008; n++)
         kept = kept && realloc(p, n) == p;
-    CHECK("realloc keeps the block for 225..1008", kept && BLOCK_SIZE(p) == 1024);
+    CHECK("realloc keeps the block for 225..1008", kept && BLOCK_BYTES(p) == 1024);
     q = realloc(p, 1009);
-    CHECK("realloc(1009) moves", q != p && q != 0 && BLOCK_SIZE(q) == 1056);
+    CHECK("realloc(1009) moves", q != p && q != 0 && BLOCK_BYTES(q) == 1056);
     kept = 1;
     for (n = 0; n < 1008; n++)
         kept = kept && q[n] == (char)(n * 7);
     CHECK("data moved", kept);
     p = realloc(q, 224);
-    CHECK("realloc(224) moves to a block of 256", p != q && BLOCK_SIZE(p) == 256);
+    CHECK("realloc(224) moves to a block of 256", p != q && BLOCK_BYTES(p) == 256);
     CHECK("first fit: the freed first block", p == first);
     kept = 1;
     for (n = 0; n < 240; n++)
         kept = kept && p[n] == (char)(n * 7);
     CHECK("240 bytes copied", kept);
     q = realloc(0, 50);
-    CHECK("realloc(null) allocates", q != 0 && BLOCK_SIZE(q) == 80);
+    CHECK("realloc(null) allocates", q != 0 && BLOCK_BYTES(q) == 80);
     CHECK("realloc(p, 0) frees", realloc(q, 0) == 0 && TYPE(q) == 1);
     CHECK("and the block comes back", malloc(50) == q);
 }

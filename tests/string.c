@@ -674,9 +674,9 @@ static void duplicates(void)
     CHECK_STR("strdup", p, "hello");
     CHECK("strdup: a new block", p != 0 && p != (char *)"hello");
     p = strdup(text + 11);                     /* 15 characters: 16 bytes */
-    CHECK_INT("strdup of 15: a block of 32", p ? BLOCK_SIZE(p) : 0, 32);
+    CHECK_INT("strdup of 15: a block of 32", p ? BLOCK_BYTES(p) : 0, 32);
     p = strdup(text + 10);                     /* 16 characters: 17 bytes */
-    CHECK_INT("strdup of 16: a block of 48", p ? BLOCK_SIZE(p) : 0, 48);
+    CHECK_INT("strdup of 16: a block of 48", p ? BLOCK_BYTES(p) : 0, 48);
     p = strdup("");
     CHECK("strdup empty", p != 0 && *p == 0);
 
@@ -687,12 +687,12 @@ static void duplicates(void)
     p = strndup("abc", 0);
     CHECK_STR("strndup n 0", p, "");
     p = strndup(text, 15);
-    CHECK_INT("strndup of 15: a block of 32", p ? BLOCK_SIZE(p) : 0, 32);
+    CHECK_INT("strndup of 15: a block of 32", p ? BLOCK_BYTES(p) : 0, 32);
     p = strndup(text, 16);
-    CHECK_INT("strndup of 16: a block of 48", p ? BLOCK_SIZE(p) : 0, 48);
+    CHECK_INT("strndup of 16: a block of 48", p ? BLOCK_BYTES(p) : 0, 48);
     CHECK_STR("... holding the 16", p, "abcdefghijklmnop");
     p = strndup(text + 10, 40);
-    CHECK_INT("strndup of 16 with a larger n: 48", p ? BLOCK_SIZE(p) : 0, 48);
+    CHECK_INT("strndup of 16 with a larger n: 48", p ? BLOCK_BYTES(p) : 0, 48);
     {
         /* n bytes without a terminator, right before an unmapped page */
         unsigned char *edge = page_edge();

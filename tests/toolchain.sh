@@ -67,10 +67,28 @@ readelf -lW installed > installed.txt 2>&1
 check_log "installed clients name the installed image" installed.txt "interpreter: $prefix/lib/tern/tern.elf\]"
 "$prefix/bin/tern-run" ./installed > installed.out
 check_eq "an installed client runs" "$?:$(cat installed.out)" "0:hello"
+printf '#include <linux/fs.h>\n#include <sys/ioctl.h>\nint main(void) { return BLKGETSIZE64 == 0x80041272u ? 0 : 1; }\n' > kernel.c
+"$prefix/bin/tern-cc" -O2 -o installed-kernel kernel.c && "$prefix/bin/tern-run" ./installed-kernel
+check_eq "the installed driver finds the kernel's headers" $? 0
 # DESTDIR stages the files while the driver still names PREFIX.
 make -s -C "$TOP" BUILD="$BUILD" install PREFIX=/opt/tern DESTDIR="$TMP/stage" > stage.log 2>&1
 check "DESTDIR stages the image" [ -f "$TMP/stage/opt/tern/lib/tern/tern.elf" ]
 check_log "a staged driver names the final place" "$TMP/stage/opt/tern/bin/tern-cc" "/opt/tern/lib/tern/tern.syms"
+# The kernel's headers come after tern's and agree with them: the usual
+# ones together with every header of tern's that a system tool would include
+# with them, in either order, without a warning.
+ours="stdio.h stdlib.h unistd.h fcntl.h sys/ioctl.h sys/mount.h sys/stat.h sys/types.h sched.h signal.h termios.h sys/socket.h time.h sys/syscall.h sys/sysmacros.h"
+kernel="linux/fs.h linux/loop.h linux/kd.h linux/vt.h linux/rtc.h linux/fd.h linux/hdreg.h linux/cdrom.h linux/capability.h linux/sched.h linux/reboot.h asm/unistd.h linux/types.h"
+: > ours-first.c
+for h in $ours $kernel; do printf '#include <%s>\n' "$h" >> ours-first.c; done
+sort -r ours-first.c > kernel-first.c
+for order in ours-first kernel-first; do
+    check "$order: tern's and the kernel's headers together" $TERN_CC -std=gnu99 -Wall -Wextra -Werror -fsyntax-only $order.c
+done
+$TERN_CC -M ours-first.c > kernel-deps.txt
+check_log "<linux/fs.h> is the kernel's own" kernel-deps.txt '/linux/fs\.h'
+tr ' \\' '\n\n' < kernel-deps.txt | grep '\.h$' | grep -v "^$BUILD/include/" | grep -Ev '/(linux|asm|asm-generic)/' > foreign.txt
+check_eq "no host header but the kernel's" "$(cat foreign.txt)" 
 # -fsyntax-only links nothing, so it has nothing to say about the link inputs.
 $TERN_CC -fsyntax-only -Iinc -DVALUE=1 main.c > syntax.out 2>&1
 check_eq "-fsyntax-only: silent" "$?:$(grep -c 'linker input' syntax.out)" "0:0"
