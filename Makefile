@@ -24,14 +24,24 @@ OBJCOPY := objcopy
 
 AREAS := startup syscalls malloc wrappers stdio ctype string conv env signal process net misc time tables terminal regex
 
-CXXFLAGS := -m32 -march=i686 -std=c++20 -Os -fomit-frame-pointer -ffreestanding -fno-exceptions -fno-rtti \
-	-fno-threadsafe-statics -fno-asynchronous-unwind-tables -fno-unwind-tables \
-	-fno-stack-protector -fno-pic -fno-pie -fcf-protection=none -mgeneral-regs-only \
-	-fno-ident -nostdinc -Iinclude -I. -Wall -Wextra -Werror $(SWITCHES)
 # A switch is a chain of comparisons, never a table of addresses or values:
 # at -Os the tables cost more bytes than the chains (304 in all, measured),
 # and no benchmark row gets slower.
 SWITCHES := -fno-jump-tables -fno-tree-switch-conversion
+# The library keeps its stack aligned to 4 bytes, not 16: no frame is padded
+# and no call adjusts the stack for the 16-byte alignment that compiled code
+# may assume (1920 bytes of the image). A client's code is called on the
+# alignment it expects: main by the entry code, which aligns; qsort's and
+# bsearch's comparisons from functions only clients call, which keep the
+# alignment they were called with; the exit handlers, whose caller may be
+# the library (err, a failed exec's child), after realigning.
+STACK := -mpreferred-stack-boundary=2
+KEEP_ALIGNED := misc/qsort.cpp misc/bsearch.cpp startup/runtime_init.cpp
+REALIGN := startup/exit_handlers.cpp
+CXXFLAGS := -m32 -march=i686 -std=c++20 -Os -fomit-frame-pointer -ffreestanding -fno-exceptions -fno-rtti \
+	-fno-threadsafe-statics -fno-asynchronous-unwind-tables -fno-unwind-tables \
+	-fno-stack-protector -fno-pic -fno-pie -fcf-protection=none -mgeneral-regs-only \
+	-fno-ident -nostdinc -Iinclude -I. -Wall -Wextra -Werror $(SWITCHES) $(STACK)
 ASFLAGS := -m32 -nostdinc -Iinclude -I.
 # Per-file flags, each with its reason:
 # - the memory routines must never be turned into calls to themselves;
@@ -40,7 +50,9 @@ ASFLAGS := -m32 -nostdinc -Iinclude -I.
 #   stack (qsort of 1000 ints: 436899 instructions against 498887 at -Os;
 #   getenv of the last of 20 entries: 168 against 180).
 MEMFLAGS := -fno-tree-loop-distribute-patterns
-FILE_FLAGS = $(if $(filter string/mem%,$<),$(MEMFLAGS)) $(if $(filter env/getenv.cpp misc/qsort.cpp,$<),-O2)
+FILE_FLAGS = $(if $(filter string/mem%,$<),$(MEMFLAGS)) $(if $(filter env/getenv.cpp misc/qsort.cpp,$<),-O2) \
+	$(if $(filter $(KEEP_ALIGNED) $(REALIGN),$<),-mpreferred-stack-boundary=4) \
+	$(if $(filter $(REALIGN),$<),-mincoming-stack-boundary=2)
 # The data follow the text in the file rather than on the next page
 # boundary (a small common page size lets the linker keep the file offset):
 # no padding of up to 4 KiB in the image.
