@@ -25,12 +25,12 @@ OBJCOPY := objcopy
 AREAS := startup syscalls malloc wrappers stdio ctype string conv env signal process net misc time tables terminal regex
 
 # A switch is a chain of comparisons, never a table of addresses or values:
-# at -Os the tables cost more bytes than the chains (304 in all, measured),
+# at -Os the tables cost more bytes than the chains (320 in all, measured),
 # and no benchmark row gets slower.
 SWITCHES := -fno-jump-tables -fno-tree-switch-conversion
 # The library keeps its stack aligned to 4 bytes, not 16: no frame is padded
 # and no call adjusts the stack for the 16-byte alignment that compiled code
-# may assume (1920 bytes of the image). A client's code is called on the
+# may assume (1824 bytes of the image). A client's code is called on the
 # alignment it expects: main by the entry code, which aligns; qsort's and
 # bsearch's comparisons from functions only clients call, which keep the
 # alignment they were called with; the exit handlers, whose caller may be
