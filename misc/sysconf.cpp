@@ -123,9 +123,9 @@ long processors(const char *list)
 
 extern "C" long sysconf(int name)
 {
-    unsigned fixed = static_cast<unsigned>(name - _SC_LOGIN_NAME_MAX);
-    if (fixed < sizeof rt::fixed / sizeof rt::fixed[0])
-        return rt::fixed[fixed];
+    unsigned index = static_cast<unsigned>(name - _SC_LOGIN_NAME_MAX);
+    if (index < sizeof rt::fixed / sizeof rt::fixed[0])
+        return rt::fixed[index];
     switch (name) {
     case _SC_ARG_MAX: return rt::argument_space();
     case _SC_CLK_TCK: return rt::aux_value(rt::at_clktck);

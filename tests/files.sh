@@ -9,7 +9,7 @@ int main(void)
 {
     int fd = creat("file_calls.tmp", 0600);
     posix_fallocate(fd, 0x300000002LL, 0x500000004LL);
-    readahead(fd, 0x700000006LL, 8);
+    readahead(fd, 0x700000006LL, 8);    /* refused (write-only): the words are what counts */
     close(fd);
     unlink("file_calls.tmp");
     return 0;
