@@ -59,8 +59,9 @@ long answer(int name, const struct statfs &fs)
     return same_everywhere[name];
 }
 
-// The file is looked at for every name, so a missing file or a closed
-// descriptor fails also where the answer would not depend on it.
+// The file (a path, or without one a descriptor) is looked at for every
+// name, so a missing file or a closed descriptor fails also where the
+// answer would not depend on it.
 long file_limit(int name, const char *path, int fd)
 {
     struct statfs fs;
