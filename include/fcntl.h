@@ -60,9 +60,17 @@ struct flock {
     pid_t l_pid;
 };
 
+/* fallocate: keep the size when allocating past the end; free a range */
+#define FALLOC_FL_KEEP_SIZE 0x01
+#define FALLOC_FL_PUNCH_HOLE 0x02
+
 __TERN_BEGIN
 int open(const char *, int, ...);
 int openat(int, const char *, int, ...);
 int fcntl(int, int, ...);
+int creat(const char *, mode_t);
+int posix_fallocate(int, off_t, off_t);
+int fallocate(int, int, off_t, off_t);
+ssize_t readahead(int, off_t, size_t);
 __TERN_END
 #endif

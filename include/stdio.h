@@ -12,6 +12,7 @@ typedef __builtin_va_list va_list;
 #endif
 
 __TERN_BEGIN
+int remove(const char *);
 int rename(const char *, const char *);
 int renameat(int, const char *, int, const char *);
 

@@ -24,6 +24,52 @@
 #define _SC_OPEN_MAX 5
 #define _SC_PAGESIZE 6
 #define _SC_PAGE_SIZE _SC_PAGESIZE
+#define _SC_STREAM_MAX 7
+#define _SC_CHILD_MAX 8
+#define _SC_PHYS_PAGES 9
+#define _SC_AVPHYS_PAGES 10
+#define _SC_LOGIN_NAME_MAX 11
+#define _SC_TTY_NAME_MAX 12
+#define _SC_LINE_MAX 13
+#define _SC_NGROUPS_MAX 14
+#define _SC_SYMLOOP_MAX 15
+#define _SC_GETPW_R_SIZE_MAX 16
+#define _SC_GETGR_R_SIZE_MAX 17
+#define _SC_RE_DUP_MAX 18
+#define _SC_IOV_MAX 19
+#define _SC_TZNAME_MAX 20
+#define _SC_VERSION 21
+#define _SC_2_VERSION 22
+#define _SC_XOPEN_VERSION 23
+#define _SC_MONOTONIC_CLOCK 24
+#define _SC_SAVED_IDS 25
+#define _SC_JOB_CONTROL 26
+
+/* What pathconf and fpathconf answer for a file */
+#define _PC_LINK_MAX 0
+#define _PC_MAX_CANON 1
+#define _PC_MAX_INPUT 2
+#define _PC_NAME_MAX 3
+#define _PC_PATH_MAX 4
+#define _PC_PIPE_BUF 5
+#define _PC_CHOWN_RESTRICTED 6
+#define _PC_NO_TRUNC 7
+#define _PC_VDISABLE 8
+#define _PC_SYNC_IO 9
+#define _PC_ASYNC_IO 10
+#define _PC_PRIO_IO 11
+#define _PC_SOCK_MAXBUF 12
+#define _PC_FILESIZEBITS 13
+#define _PC_REC_INCR_XFER_SIZE 14
+#define _PC_REC_MAX_XFER_SIZE 15
+#define _PC_REC_MIN_XFER_SIZE 16
+#define _PC_REC_XFER_ALIGN 17
+#define _PC_ALLOC_SIZE_MIN 18
+#define _PC_SYMLINK_MAX 19
+#define _PC_2_SYMLINKS 20
+
+/* What confstr answers */
+#define _CS_PATH 0
 
 __TERN_BEGIN
 extern char **environ;
@@ -116,6 +162,9 @@ long syscall(long, ...);
 /* system facts */
 long sysconf(int);
 int getpagesize(void);
+long pathconf(const char *, int);
+long fpathconf(int, int);
+size_t confstr(int, char *, size_t);
 
 /* terminals */
 char *ttyname(int);

@@ -1,9 +1,11 @@
-// sysconf: the system facts a program may ask for, from what start-up kept,
-// the resource limits and the kernel's lists of processors.
+// sysconf: the system facts a program may ask for: fixed ones from a table,
+// the others from what start-up kept, the resource limits, the memory
+// counts and the kernel's lists of processors.
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/resource.h>
+#include <sys/sysinfo.h>
 #include <tern.h>
 #include <unistd.h>
 #include "startup/internal.h"
@@ -20,20 +22,51 @@ long aux_value(unsigned long type)
     return -1;
 }
 
-// The soft limit of a resource, or `unlimited` when there is none.
-u64 soft_limit(int resource, u64 unlimited)
+// From _SC_LOGIN_NAME_MAX on, the answers that never change; -1 where there
+// is no limit (the user and group records are lines of any length; there
+// are no time zone names) and errno is left as it was.
+constexpr long fixed[] = {
+    LOGIN_NAME_MAX, TTY_NAME_MAX, LINE_MAX, NGROUPS_MAX, SYMLOOP_MAX,
+    -1, -1,                     // _SC_GETPW_R_SIZE_MAX, _SC_GETGR_R_SIZE_MAX
+    RE_DUP_MAX, IOV_MAX,
+    -1,                         // _SC_TZNAME_MAX
+    200809, 200809, 700,        // _SC_VERSION, _SC_2_VERSION, _SC_XOPEN_VERSION
+    200809,                     // _SC_MONOTONIC_CLOCK
+    1, 1,                       // _SC_SAVED_IDS, _SC_JOB_CONTROL
+};
+static_assert(sizeof fixed / sizeof fixed[0] == _SC_JOB_CONTROL - _SC_LOGIN_NAME_MAX + 1);
+
+// The soft limit of a resource; RLIM_INFINITY when there is none.
+u64 soft_limit(int resource)
 {
     struct rlimit limit;
-    if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return unlimited;
+    if (getrlimit(resource, &limit) != 0)
+        return RLIM_INFINITY;
     return limit.rlim_cur;
+}
+
+// A limit as sysconf gives it: -1 for none (or none a long can hold).
+long limit_or_none(int resource)
+{
+    u64 limit = soft_limit(resource);
+    return limit > LONG_MAX ? -1 : static_cast<long>(limit);
+}
+
+// The pages of memory, all of them or those free now.
+long memory_pages(bool free_only)
+{
+    struct sysinfo info;
+    if (sysinfo(&info) != 0)
+        return -1;
+    u64 units = free_only ? info.freeram : info.totalram;
+    return static_cast<long>(units * info.mem_unit >> page_shift);
 }
 
 // The kernel takes arguments and environment up to a quarter of the stack
 // limit, but no more than 6 MiB and never less than 128 KiB.
 long argument_space()
 {
-    u64 quarter = soft_limit(RLIMIT_STACK, ~0ull) / 4, most = 6 << 20, least = 128 << 10;
+    u64 quarter = soft_limit(RLIMIT_STACK) / 4, most = 6 << 20, least = 128 << 10;
     return static_cast<long>(quarter > most ? most : quarter < least ? least : quarter);
 }
 
@@ -90,14 +123,21 @@ long processors(const char *list)
 
 extern "C" long sysconf(int name)
 {
+    unsigned index = static_cast<unsigned>(name - _SC_LOGIN_NAME_MAX);
+    if (index < sizeof rt::fixed / sizeof rt::fixed[0])
+        return rt::fixed[index];
     switch (name) {
     case _SC_ARG_MAX: return rt::argument_space();
     case _SC_CLK_TCK: return rt::aux_value(rt::at_clktck);
     case _SC_HOST_NAME_MAX: return HOST_NAME_MAX;
     case _SC_NPROCESSORS_CONF: return rt::processors("/sys/devices/system/cpu/present");
     case _SC_NPROCESSORS_ONLN: return rt::processors("/sys/devices/system/cpu/online");
-    case _SC_OPEN_MAX: return static_cast<long>(rt::soft_limit(RLIMIT_NOFILE, static_cast<rt::u64>(-1)));
+    case _SC_OPEN_MAX:
+    case _SC_STREAM_MAX:        // a stream is a descriptor
+    case _SC_CHILD_MAX: return rt::limit_or_none(name == _SC_CHILD_MAX ? RLIMIT_NPROC : RLIMIT_NOFILE);
     case _SC_PAGESIZE: return static_cast<long>(page_size);
+    case _SC_PHYS_PAGES:
+    case _SC_AVPHYS_PAGES: return rt::memory_pages(name == _SC_AVPHYS_PAGES);
     default:
         errno = EINVAL;
         return -1;

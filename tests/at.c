@@ -135,9 +135,9 @@ static void timestamps(void)
     fstatat(dfd, "f", &st, 0);
     CHECK_INT("utimensat", utimensat(dfd, "f", set, 0), 0);
     fstatat(dfd, "f", &link_st, 0);
-    CHECK("the access time, to the nanosecond", link_st.st_atime == 100 && link_st.st_atime_nsec == 5);
+    CHECK("the access time, to the nanosecond", link_st.st_atime == 100 && link_st.st_atim.tv_nsec == 5);
     CHECK("UTIME_OMIT keeps the modification time",
-          link_st.st_mtime == st.st_mtime && link_st.st_mtime_nsec == st.st_mtime_nsec);
+          link_st.st_mtime == st.st_mtime && link_st.st_mtim.tv_nsec == st.st_mtim.tv_nsec);
     set[0].tv_nsec = UTIME_OMIT;
     set[1].tv_sec = 300;
     set[1].tv_nsec = 0;
@@ -160,7 +160,7 @@ static void timestamps(void)
     set[1].tv_nsec = 9;
     CHECK_INT("futimens", futimens(fd, set), 0);
     fstatat(dfd, "f", &st, 0);
-    CHECK("both times set", st.st_atime == 400 && st.st_atime_nsec == 7 && st.st_mtime == 500 && st.st_mtime_nsec == 9);
+    CHECK("both times set", st.st_atime == 400 && st.st_atim.tv_nsec == 7 && st.st_mtime == 500 && st.st_mtim.tv_nsec == 9);
     CHECK_INT("futimens with null: now", futimens(fd, 0), 0);
     fstatat(dfd, "f", &st, 0);
     CHECK("both times now", st.st_atime >= before && st.st_mtime >= before);

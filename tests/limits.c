@@ -1,7 +1,8 @@
-/* Resource limits and usage, sysconf and the page size. */
+/* Resource limits and usage, sysconf, the page size and the limits.h values. */
 #include <errno.h>
 #include <limits.h>
 #include <sys/resource.h>
+#include <sys/sysinfo.h>
 #include <tern.h>
 #include <unistd.h>
 #include "check.h"
@@ -14,6 +15,7 @@ static void test_open_limit(void)
     CHECK_INT("a lower soft limit of descriptors", setrlimit(RLIMIT_NOFILE, &rl), 0);
     CHECK("read back", getrlimit(RLIMIT_NOFILE, &got) == 0 && got.rlim_cur == 10 && got.rlim_max == rl.rlim_max);
     CHECK_INT("sysconf follows it", sysconf(_SC_OPEN_MAX), 10);
+    CHECK_INT("so do the streams", sysconf(_SC_STREAM_MAX), 10);
     CHECK_INT("descriptor 9 is allowed", dup2(0, 9), 9);
     errno = 0;
     CHECK("descriptor 10 is not", dup2(0, 10) == -1 && errno == EBADF);
@@ -71,11 +73,83 @@ static void test_argument_space(void)
     }
 }
 
+/* The child processes: the limit of processes of this user. */
+static void test_child_limit(void)
+{
+    struct rlimit rl;
+    getrlimit(RLIMIT_NPROC, &rl);
+    CHECK_INT("no limit: -1", sysconf(_SC_CHILD_MAX), rl.rlim_cur == RLIM_INFINITY ? -1 : (long)rl.rlim_cur);
+    rl.rlim_cur = 50;
+    if (rl.rlim_max < 50)
+        rl.rlim_cur = rl.rlim_max;
+    setrlimit(RLIMIT_NPROC, &rl);
+    CHECK_INT("_SC_CHILD_MAX", sysconf(_SC_CHILD_MAX), (long)rl.rlim_cur);
+}
+
+/* The least values a portable program may count on, as the standard fixes them. */
+static void test_minimums(void)
+{
+    static const struct { long got, want; } mins[] = {
+        { _POSIX_ARG_MAX, 4096 }, { _POSIX_CHILD_MAX, 25 }, { _POSIX_HOST_NAME_MAX, 255 },
+        { _POSIX_LINK_MAX, 8 }, { _POSIX_LOGIN_NAME_MAX, 9 }, { _POSIX_MAX_CANON, 255 },
+        { _POSIX_MAX_INPUT, 255 }, { _POSIX_NAME_MAX, 14 }, { _POSIX_NGROUPS_MAX, 8 },
+        { _POSIX_OPEN_MAX, 20 }, { _POSIX_PATH_MAX, 256 }, { _POSIX_PIPE_BUF, 512 },
+        { _POSIX_RE_DUP_MAX, 255 }, { _POSIX_SSIZE_MAX, 32767 }, { _POSIX_STREAM_MAX, 8 },
+        { _POSIX_SYMLINK_MAX, 255 }, { _POSIX_SYMLOOP_MAX, 8 }, { _POSIX_TTY_NAME_MAX, 9 },
+        { _POSIX_TZNAME_MAX, 6 }, { _POSIX_CLOCKRES_MIN, 20000000 },
+        { _POSIX2_BC_BASE_MAX, 99 }, { _POSIX2_BC_DIM_MAX, 2048 }, { _POSIX2_BC_SCALE_MAX, 99 },
+        { _POSIX2_BC_STRING_MAX, 1000 }, { _POSIX2_CHARCLASS_NAME_MAX, 14 },
+        { _POSIX2_COLL_WEIGHTS_MAX, 2 }, { _POSIX2_EXPR_NEST_MAX, 32 }, { _POSIX2_LINE_MAX, 2048 },
+        { _POSIX2_RE_DUP_MAX, 255 }, { _XOPEN_IOV_MAX, 16 }, { _XOPEN_NAME_MAX, 255 },
+        { _XOPEN_PATH_MAX, 1024 },
+        /* and this system's own */
+        { LOGIN_NAME_MAX, 256 }, { TTY_NAME_MAX, 32 }, { HOST_NAME_MAX, 64 }, { NZERO, 20 },
+        { WORD_BIT, (long)sizeof(int) * CHAR_BIT }, { LONG_BIT, (long)sizeof(long) * CHAR_BIT },
+    };
+    unsigned int i;
+    for (i = 0; i < COUNT(mins); i++)
+        CHECK_INT("a limits.h value", mins[i].got, mins[i].want);
+    CHECK("this system's limits are at least the least",
+          PATH_MAX >= _POSIX_PATH_MAX && NAME_MAX >= _XOPEN_NAME_MAX && PIPE_BUF >= _POSIX_PIPE_BUF &&
+          SYMLOOP_MAX >= _POSIX_SYMLOOP_MAX && LINE_MAX >= _POSIX2_LINE_MAX && IOV_MAX >= _XOPEN_IOV_MAX &&
+          NGROUPS_MAX >= _POSIX_NGROUPS_MAX && RE_DUP_MAX >= _POSIX2_RE_DUP_MAX);
+}
+
+/* The names whose answer never changes: the limits.h values and the
+   versions and options of the interfaces; -1 where there is no limit, with
+   errno untouched. */
+static void test_fixed_names(void)
+{
+    static const struct { int name; long want; } fixed[] = {
+        { _SC_LOGIN_NAME_MAX, LOGIN_NAME_MAX }, { _SC_TTY_NAME_MAX, TTY_NAME_MAX },
+        { _SC_LINE_MAX, LINE_MAX }, { _SC_NGROUPS_MAX, NGROUPS_MAX }, { _SC_SYMLOOP_MAX, SYMLOOP_MAX },
+        { _SC_RE_DUP_MAX, RE_DUP_MAX }, { _SC_IOV_MAX, IOV_MAX }, { _SC_HOST_NAME_MAX, HOST_NAME_MAX },
+        { _SC_VERSION, 200809 }, { _SC_2_VERSION, 200809 }, { _SC_XOPEN_VERSION, 700 },
+        { _SC_MONOTONIC_CLOCK, 200809 }, { _SC_SAVED_IDS, 1 }, { _SC_JOB_CONTROL, 1 },
+        { _SC_GETPW_R_SIZE_MAX, -1 }, { _SC_GETGR_R_SIZE_MAX, -1 }, { _SC_TZNAME_MAX, -1 },
+    };
+    unsigned int i;
+    errno = EDOM;
+    for (i = 0; i < COUNT(fixed); i++)
+        CHECK_INT("sysconf", sysconf(fixed[i].name), fixed[i].want);
+    CHECK_INT("errno untouched", errno, EDOM);
+}
+
+/* The memory: every page, and those free, in pages of the page size. */
+static void test_memory(void)
+{
+    struct sysinfo info;
+    long all = sysconf(_SC_PHYS_PAGES), avail = sysconf(_SC_AVPHYS_PAGES);
+    sysinfo(&info);
+    CHECK("all the memory", (unsigned long long)all * 4096 == (unsigned long long)info.totalram * info.mem_unit);
+    CHECK("some of it free", avail > 0 && avail <= all);
+}
+
 int main(void)
 {
     struct rlimit rl, old, mine;
     struct rusage ru;
-    static const int bad_names[] = { -1, 7, 1000, INT_MIN };
+    static const int bad_names[] = { -1, _SC_JOB_CONTROL + 1, 1000, INT_MIN };
     unsigned int i;
     long online, conf;
 
@@ -92,6 +166,10 @@ int main(void)
     check_in_child("the descriptor limit", test_open_limit);
     check_in_child("64-bit limits", test_wide_values);
     check_in_child("the argument space", test_argument_space);
+    check_in_child("the child processes", test_child_limit);
+    test_minimums();
+    test_fixed_names();
+    test_memory();
 
     CHECK_INT("getrusage", getrusage(RUSAGE_SELF, &ru), 0);
     CHECK("microseconds below a second", ru.ru_utime.tv_usec < 1000000 && ru.ru_stime.tv_usec < 1000000);

@@ -23,6 +23,8 @@ __extension__ typedef unsigned long long __tern_u64;
 typedef __tern_i64 off_t;
 typedef __tern_i64 loff_t;
 typedef __tern_i64 blkcnt_t;
+typedef __tern_u64 fsblkcnt_t;    /* 64-bit counts: no overflow on large file systems */
+typedef __tern_u64 fsfilcnt_t;
 typedef __tern_u64 dev_t;
 typedef __tern_u64 ino_t;
 typedef __tern_u64 rlim_t;      /* the limits are always read and set as 64 bits */

@@ -18,14 +18,14 @@ struct stat {
     off_t st_size;
     blksize_t st_blksize;
     blkcnt_t st_blocks;
-    time_t st_atime;
-    unsigned long st_atime_nsec;
-    time_t st_mtime;
-    unsigned long st_mtime_nsec;
-    time_t st_ctime;
-    unsigned long st_ctime_nsec;
+    struct timespec st_atim;       /* the kernel's seconds and nanoseconds pairs */
+    struct timespec st_mtim;
+    struct timespec st_ctim;
     ino_t st_ino;
 };
+#define st_atime st_atim.tv_sec
+#define st_mtime st_mtim.tv_sec
+#define st_ctime st_ctim.tv_sec
 
 #define S_IFMT 0170000
 #define S_IFSOCK 0140000
@@ -77,5 +77,7 @@ int mkdirat(int, const char *, mode_t);
 int mknodat(int, const char *, mode_t, dev_t);
 int utimensat(int, const char *, const struct timespec [2], int);
 int futimens(int, const struct timespec [2]);
+int mkfifo(const char *, mode_t);
+int mkfifoat(int, const char *, mode_t);
 __TERN_END
 #endif
