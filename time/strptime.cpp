@@ -7,11 +7,11 @@ namespace rt {
 namespace {
 // The fields as one array: the nine of struct tm in their order, then what
 // is settled only at the end (the century of %C, the year of %y, the week
-// of %U or %W). The record is copied in and copied back only on success,
+// of %U or %W), and a slot for what is read and checked only. The record is copied in and copied back only on success,
 // so a mismatch leaves it as it was.
 enum Field { sec, min, hour, mday, mon, year, wday, yday, isdst, century, year_in_century, week, none };
 struct ScanState {
-    int field[week + 1];
+    int field[none + 1];
     u32 given;                  // 1 << Field for each field a conversion set
     bool twelve_hour, afternoon, monday_weeks;
     bool has(Field f) const { return (given >> f & 1) != 0; }
