@@ -44,10 +44,12 @@ u8 member(const char *&p, const char *end, int flags)
     return static_cast<u8>(*p++);
 }
 
-// The bracket expression whose first member is at p: whether c is in it
-// (an unknown class makes it match nothing), and where it ends. Null when
-// it has no closing ']' before end: its '[' is then an ordinary character.
-const char *bracket(const char *p, const char *end, u8 c, int flags, bool &matched)
+// The bracket expression whose first member is at p: whether c, or its
+// case partner alt under FNM_CASEFOLD, is in it (a class is tested with c
+// alone; an unknown class makes the expression match nothing), and where
+// it ends. Null when it has no closing ']' before end: its '[' is then an
+// ordinary character.
+const char *bracket(const char *p, const char *end, u8 c, u8 alt, int flags, bool &matched)
 {
     bool negate = p < end && (*p == '!' || *p == '^');
     bool hit = false, valid = true;
@@ -74,31 +76,24 @@ const char *bracket(const char *p, const char *end, u8 c, int flags, bool &match
             p++;
             high = member(p, end, flags);
         }
-        hit = hit || (c >= low && c <= high);
+        hit = hit || (c >= low && c <= high) || (alt >= low && alt <= high);
     }
     matched = valid && hit != negate;
     return p + 1;
 }
 
-// The case partner of c, or c itself.
-u8 partner(u8 c) { return static_cast<u8>(isupper(c) ? tolower(c) : toupper(c)); }
-
 // How many pattern bytes the element at p spends matching c: 0 when it
 // does not match.
 u32 match_one(const char *p, const char *end, u8 c, int flags)
 {
-    bool fold = (flags & FNM_CASEFOLD) != 0;
+    u8 alt = (flags & FNM_CASEFOLD) != 0 ? static_cast<u8>(isupper(c) ? tolower(c) : toupper(c)) : c;
     u8 want = static_cast<u8>(*p);
     if (want == '?')
         return 1;
     if (want == '[') {
-        bool hit, hit_partner = false;
-        const char *after = bracket(p + 1, end, c, flags, hit);
-        if (after != nullptr) {
-            if (fold && !hit)
-                bracket(p + 1, end, partner(c), flags, hit_partner);
-            return hit || hit_partner ? static_cast<u32>(after - p) : 0;
-        }
+        bool hit;
+        if (const char *after = bracket(p + 1, end, c, alt, flags, hit))
+            return hit ? static_cast<u32>(after - p) : 0;
     }
     u32 length = 1;
     if (want == '\\' && escapes(flags)) {
@@ -107,7 +102,7 @@ u32 match_one(const char *p, const char *end, u8 c, int flags)
         want = static_cast<u8>(p[1]);
         length = 2;
     }
-    return want == c || (fold && want == partner(c)) ? length : 0;
+    return want == c || want == alt ? length : 0;
 }
 
 // The pattern p..pend against the string s..send. Only the last '*' is

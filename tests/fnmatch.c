@@ -82,7 +82,8 @@ static const struct { const char *pattern, *string; int flags, want; } cases[] =
     /* case folding */
     { "ABC", "abc", F, 0 },                 { "abc", "ABC", F, 0 },
     { "[A-Z]", "a", F, 0 },                 { "[a-z]", "Q", F, 0 },
-    { "ABC", "abc", 0, 1 },
+    { "[[:lower:]]", "A", F, 1 },           { "[[:upper:]]", "a", F, 1 },   /* classes test the byte as it is */
+    { "[[:upper:]]", "A", F, 0 },           { "ABC", "abc", 0, 1 },
     { "FNM_FILE_NAME", "FNM_FILE_NAME", FNM_FILE_NAME, 0 },
 };
 
