@@ -43,5 +43,15 @@ struct tm *localtime_r(const time_t *__restrict, struct tm *__restrict);
 time_t timegm(struct tm *);
 time_t mktime(struct tm *);
 size_t strftime(char *__restrict, size_t, const char *__restrict, const struct tm *__restrict);
+
+/* Text back to broken-down time, in the C locale. */
+char *strptime(const char *__restrict, const char *__restrict, struct tm *__restrict);
+
+/* The fixed form "Sun Sep 16 01:03:52 1973\n", 26 bytes with its
+   terminator. asctime and ctime share one buffer. */
+char *asctime(const struct tm *);
+char *asctime_r(const struct tm *__restrict, char *__restrict);
+char *ctime(const time_t *);
+char *ctime_r(const time_t *, char *);
 __TERN_END
 #endif

@@ -12,6 +12,12 @@ for h in $headers; do
     cp one.c one.cc
     check "$h as C++11" $TERN_CC -x c++ -std=c++11 -pedantic-errors -Wall -Wextra -Werror -fsyntax-only one.cc
 done
+# The names syslog.h defines when a program asks for them, the same ways.
+printf '#define SYSLOG_NAMES\n#include <syslog.h>\n#include <syslog.h>\ntypedef int not_empty;\n' > names.c
+check "syslog.h with SYSLOG_NAMES as C89" $TERN_CC -std=c89 -pedantic-errors -Wall -Wextra -Werror -fsyntax-only names.c
+check "syslog.h with SYSLOG_NAMES as C99" $TERN_CC -std=c99 -pedantic-errors -Wall -Wextra -Werror -fsyntax-only names.c
+cp names.c names.cc
+check "syslog.h with SYSLOG_NAMES as C++11" $TERN_CC -x c++ -std=c++11 -pedantic-errors -Wall -Wextra -Werror -fsyntax-only names.cc
 : > all.c
 for h in $headers; do printf '#include <%s>\n' "$h" >> all.c; done
 check "all headers together" $TERN_CC -std=c99 -pedantic-errors -Wall -Werror -fsyntax-only all.c

@@ -27,6 +27,14 @@ i64 days_from_civil(i64 year, int month);
 // The seconds from the epoch that the fields of tm name, each field taken at
 // its value however far out of its range: no overflow for any int fields.
 i64 seconds_of(const struct tm &tm);
+
+// The C locale's names of the days (Sunday first) and months, whole; their
+// first three letters are the abbreviations. strftime and strptime share them.
+extern const char *const weekday_names[7];
+extern const char *const month_names[12];
+// The conversions that the composite conversion c stands for in the C
+// locale; null when c is not composite.
+const char *composite(char c);
 }
 
 #endif

@@ -19,10 +19,6 @@ struct TimeSpec {
     char conversion;
 };
 
-constexpr const char *weekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-constexpr const char *months[] = {"January", "February", "March", "April", "May", "June", "July",
-                                  "August", "September", "October", "November", "December"};
-
 void format(TimeOutput &out, const char *f, const struct tm &tm);
 
 // A name, whole or its first three letters; "?" for a field out of range.
@@ -149,25 +145,12 @@ void put_date(TimeOutput &out, const TimeSpec &spec, const struct tm &tm)
     format(out, "-%m-%d", tm);
 }
 
-// The composite conversions of the C locale.
-const char *composite(char c)
-{
-    switch (c) {
-    case 'c': return "%a %b %e %H:%M:%S %Y";
-    case 'D': case 'x': return "%m/%d/%y";
-    case 'r': return "%I:%M:%S %p";
-    case 'R': return "%H:%M";
-    case 'T': case 'X': return "%H:%M:%S";
-    default: return nullptr;
-    }
-}
-
 // The conversions that print text; false when c is none of them.
 bool put_textual(TimeOutput &out, char c, const struct tm &tm)
 {
     switch (c) {
-    case 'a': case 'A': put_name(out, weekdays, 7, tm.tm_wday, c == 'A'); return true;
-    case 'b': case 'h': case 'B': put_name(out, months, 12, tm.tm_mon, c == 'B'); return true;
+    case 'a': case 'A': put_name(out, weekday_names, 7, tm.tm_wday, c == 'A'); return true;
+    case 'b': case 'h': case 'B': put_name(out, month_names, 12, tm.tm_mon, c == 'B'); return true;
     case 'p': out.put_text(tm.tm_hour % 24 < 12 ? "AM" : "PM", 2); return true;
     case 'n': out.put('\n'); return true;
     case 't': out.put('\t'); return true;

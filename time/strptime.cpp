@@ -1,0 +1,253 @@
+// strptime: text read back into broken-down time, in the C locale.
+#include <time.h>
+#include <ctype.h>
+#include "time/internal.h"
+
+namespace rt {
+namespace {
+// The fields as one array: the nine of struct tm in their order, then what
+// is settled only at the end (the century of %C, the year of %y, the week
+// of %U or %W), and a slot for what is read and checked only. The record is copied in and copied back only on success,
+// so a mismatch leaves it as it was.
+enum Field { sec, min, hour, mday, mon, year, wday, yday, isdst, century, year_in_century, week, none };
+struct ScanState {
+    int field[none + 1];
+    u32 given;                  // 1 << Field for each field a conversion set
+    bool twelve_hour, afternoon, monday_weeks;
+    bool has(Field f) const { return (given >> f & 1) != 0; }
+    void set(Field f, int v) { field[f] = v; given |= 1u << f; }
+};
+static_assert(sizeof(struct tm) == 9 * sizeof(int), "struct tm is nine ints in order");
+
+const char *skip_space(const char *s)
+{
+    while (isspace(static_cast<u8>(*s)))
+        s++;
+    return s;
+}
+
+bool digit(char c) { return isdigit(static_cast<u8>(c)) != 0; }
+
+// The index of the name that s starts with, whole or its first three
+// letters, in either case; s advances past it. -1 when none.
+int scan_name(const char *&s, const char *const *names, int count)
+{
+    for (int i = 0; i < count; i++) {
+        const char *name = names[i];
+        int n = 0;
+        while (name[n] != 0 && (s[n] | 0x20) == (name[n] | 0x20))   // names are letters only
+            n++;
+        if (name[n] == 0 || n >= 3) {
+            s += name[n] == 0 ? n : 3;
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The numeric conversions: the field each sets, its most digits, its
+// bounds (the least is 0 or 1). %G, %g and %V are read and checked only.
+constexpr char numeric_letters[] = "deCyYGgmjHIMSUWVuw";
+constexpr u8 numeric_field[] = {mday, mday, century, year_in_century, year, none, none, mon, yday,
+                                hour, hour, min, sec, week, week, none, wday, wday};
+constexpr u8 numeric_digits[] = {2, 2, 2, 2, 4, 4, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 1, 1};
+constexpr u16 numeric_high[] = {31, 31, 99, 99, 9999, 9999, 99, 12, 366, 23, 12, 59, 61, 53, 53, 53, 7, 6};
+constexpr u32 bits_of(const char *letters)
+{
+    u32 bits = 0;
+    for (; *letters != 0; letters++)
+        for (u32 i = 0; numeric_letters[i] != 0; i++)
+            bits |= numeric_letters[i] == *letters ? 1u << i : 0;
+    return bits;
+}
+constexpr u32 least_one = bits_of("demjIu");   // counted from 1
+static_assert(sizeof numeric_field == sizeof numeric_letters - 1 && sizeof numeric_digits == sizeof numeric_field &&
+              sizeof numeric_high == sizeof numeric_field * 2);
+
+// Leading white space, then digits while there is room for them: a digit
+// that would take the value past the bound is left for what follows, so
+// "45" as a day of the month is 4 and then 5.
+const char *scan_number(const char *s, u32 i, int &value)
+{
+    s = skip_space(s);
+    int v = 0, digits = numeric_digits[i], high = numeric_high[i];
+    if (!digit(*s))
+        return nullptr;
+    do
+        v = v * 10 + (*s++ - '0');
+    while (--digits > 0 && v * 10 <= high && digit(*s));
+    value = v;
+    return v >= static_cast<int>(least_one >> i & 1) && v <= high ? s : nullptr;
+}
+
+const char *scan_numeric(const char *s, u32 i, ScanState &st)
+{
+    int v;
+    char c = numeric_letters[i];
+    if ((s = scan_number(s, i, v)) == nullptr)
+        return nullptr;
+    if (c == 'm' || c == 'j')
+        v--;
+    if (c == 'Y')
+        v -= 1900;
+    if (c == 'I' || c == 'H')
+        st.twelve_hour = c == 'I';
+    if (c == 'U' || c == 'W')
+        st.monday_weeks = c == 'W';
+    st.set(static_cast<Field>(numeric_field[i]), c == 'I' ? v % 12 : c == 'u' ? v % 7 : v);
+    return s;
+}
+
+// %s: seconds from the epoch, which set every field of the record.
+const char *scan_seconds(const char *s, ScanState &st)
+{
+    s = skip_space(s);
+    if (!digit(*s))
+        return nullptr;
+    i64 v = 0;
+    while (digit(*s)) {
+        v = v * 10 + (*s++ - '0');
+        if (v > 0x7fffffff)
+            return nullptr;
+    }
+    time_t t = static_cast<time_t>(v);
+    struct tm tm;
+    gmtime_r(&t, &tm);
+    __builtin_memcpy(st.field, &tm, sizeof tm);
+    return s;
+}
+
+// %z: "Z", or a sign and two digits of hours, then optionally two of
+// minutes, with or without a colon. Read and checked only: a broken-down
+// time here has no offset field.
+const char *scan_offset(const char *s)
+{
+    s = skip_space(s);
+    if (*s == 'Z')
+        return s + 1;
+    if ((*s != '+' && *s != '-') || !digit(s[1]) || !digit(s[2]))
+        return nullptr;
+    s += 3;
+    const char *minutes = s + (*s == ':');
+    return digit(minutes[0]) && digit(minutes[1]) ? minutes + 2 : s;
+}
+
+// %a, %b and %p, which read a name.
+const char *scan_named(const char *s, char c, ScanState &st)
+{
+    constexpr const char *halves[] = {"AM", "PM"};
+    bool day = c == 'a' || c == 'A', half = c == 'p';
+    int v = day ? scan_name(s, weekday_names, 7) : half ? scan_name(s, halves, 2) : scan_name(s, month_names, 12);
+    if (v < 0)
+        return nullptr;
+    if (half)
+        st.afternoon = v == 1;
+    else
+        st.set(day ? wday : mon, v);
+    return s;
+}
+
+const char *scan(const char *s, const char *f, ScanState &st);
+
+const char *convert(const char *s, char c, ScanState &st)
+{
+    for (u32 i = 0; numeric_letters[i] != 0; i++)
+        if (numeric_letters[i] == c)
+            return scan_numeric(s, i, st);
+    if (const char *expansion = composite(c))
+        return scan(s, expansion, st);
+    if (c == 'a' || c == 'A' || c == 'b' || c == 'B' || c == 'h' || c == 'p')
+        return scan_named(s, c, st);
+    if (c == 'n' || c == 't')
+        return skip_space(s);
+    if (c == 's')
+        return scan_seconds(s, st);
+    if (c == 'z')
+        return scan_offset(s);
+    return c == '%' && *s == '%' ? s + 1 : nullptr;
+}
+
+// White space in the format takes any amount of it, none included; an E or
+// O modifier is accepted and ignored (the C locale has no alternative
+// forms), and so is a field width.
+const char *scan(const char *s, const char *f, ScanState &st)
+{
+    for (; *f != 0 && s != nullptr; f++) {
+        if (isspace(static_cast<u8>(*f))) {
+            s = skip_space(s);
+        } else if (*f != '%') {
+            s = *s == *f ? s + 1 : nullptr;
+        } else {
+            while (digit(f[1]))
+                f++;
+            if (f[1] == 'E' || f[1] == 'O')
+                f++;
+            if (f[1] == 0)
+                return nullptr;
+            s = convert(s, *++f, st);
+        }
+    }
+    return s;
+}
+
+// The month and day of the year's day field[yday].
+void date_of_yday(int *f, i64 january_first)
+{
+    int month = 12;
+    i64 start;
+    do
+        start = days_from_civil(i64{f[year]} + 1900, --month) - january_first;
+    while (month > 0 && start > f[yday]);
+    f[mon] = month;
+    f[mday] = static_cast<int>(f[yday] - start + 1);
+}
+
+// What the conversions settle together: the year from %C and %y, the hour
+// from %I and %p; then the fields a date implies. A month (with the day of
+// the month as given or as it was) gives the weekday and the day of the
+// year; a day of the year, or a week with its weekday, given with a year
+// gives the month and the day. Fields given are never overwritten.
+void finish(ScanState &st)
+{
+    int *f = st.field;
+    if (st.has(century))
+        f[year] = f[century] * 100 + (st.has(year_in_century) ? f[year_in_century] : 0) - 1900;
+    else if (st.has(year_in_century))
+        f[year] = f[year_in_century] + (f[year_in_century] < 69 ? 100 : 0);
+    if (st.twelve_hour && st.afternoon)
+        f[hour] += 12;
+    bool have_year = (st.given & (1u << year | 1u << century | 1u << year_in_century)) != 0;
+    i64 january_first = days_from_civil(i64{f[year]} + 1900, 0);
+    if (st.has(week) && st.has(wday) && have_year) {
+        int first = st.monday_weeks;            // the weekday that starts a week
+        f[yday] = mod7(7 + first - floor_mod(january_first + 4, 7)) + (f[week] - 1) * 7 + mod7(f[wday] - first);
+        st.given |= 1u << yday;
+    }
+    if (st.has(yday) && have_year && !(st.has(mon) && st.has(mday))) {
+        date_of_yday(f, january_first);
+        st.given |= 1u << mon;
+    }
+    if (!st.has(mon))
+        return;
+    i64 days = days_from_civil(i64{f[year]} + 1900, f[mon]) + f[mday] - 1;
+    if (!st.has(wday))
+        f[wday] = floor_mod(days + 4, 7);   // 1970-01-01 was a Thursday
+    if (!st.has(yday))
+        f[yday] = static_cast<int>(days - january_first);
+}
+}
+}
+
+// Fields the format does not name are left as they were, except those a
+// date implies (see finish); on a mismatch the record is left as it was.
+extern "C" char *strptime(const char *s, const char *format, struct tm *tm)
+{
+    rt::ScanState st{};
+    __builtin_memcpy(st.field, tm, sizeof *tm);
+    s = rt::scan(s, format, st);
+    if (s == nullptr)
+        return nullptr;
+    rt::finish(st);
+    __builtin_memcpy(tm, st.field, sizeof *tm);
+    return const_cast<char *>(s);
+}
