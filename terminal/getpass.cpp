@@ -39,18 +39,22 @@ extern "C" char *getpass(const char *prompt)
 {
     int errno_before = errno;
     int tty = open(_PATH_TTY, O_RDWR | O_NOCTTY | O_CLOEXEC);
-    int in = tty < 0 ? 0 : tty, out = tty < 0 ? 2 : tty;
-    struct termios saved, quiet;
-    bool quieted = tcgetattr(in, &saved) == 0;
+    int in = 0, out = 2;
+    if (tty >= 0)
+        in = out = tty;
+    struct termios t;
+    tcflag_t echo = ECHO | ECHONL;
+    bool quieted = tcgetattr(in, &t) == 0;
     if (quieted) {
-        quiet = saved;
-        quiet.c_lflag &= ~(ECHO | ECHONL);
-        quieted = tcsetattr(in, TCSAFLUSH, &quiet) == 0;
+        echo &= t.c_lflag;
+        t.c_lflag &= ~echo;
+        quieted = tcsetattr(in, TCSAFLUSH, &t) == 0;
     }
     write(out, prompt, strlen(prompt));
     bool read = rt::read_password(in);
     if (quieted) {
-        tcsetattr(in, TCSANOW, &saved);
+        t.c_lflag |= echo;
+        tcsetattr(in, TCSANOW, &t);
         write(out, "\n", 1);
     }
     if (tty >= 0)
