@@ -6,13 +6,8 @@
 #include "env/internal.h"
 
 namespace rt {
-constinit u32 env_capacity = 0;
-
-namespace {
-// The array env_capacity describes. A client that stores an array of its own
-// in environ makes it differ: that array is copied, never reallocated.
 constinit char **env_array = nullptr;
-}
+constinit u32 env_capacity = 0;
 
 bool env_name_valid(const char *name)
 {

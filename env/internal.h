@@ -4,8 +4,11 @@
 #include "internal/base.h"
 
 namespace rt {
-// Slots of the array this library allocated for environ; 0 while environ is
-// the start-up vector (or a client's own array).
+// The array this library allocated for environ, and its slots; 0 while
+// environ is the start-up vector (or a client's own array). A client that
+// stores an array of its own in environ makes the two differ: that array is
+// copied, never reallocated.
+extern char **env_array;
 extern u32 env_capacity;
 // Installs entry, an allocated NAME=value string whose first match_len bytes
 // are the name and its '='. Takes ownership: the string is freed when it is

@@ -18,7 +18,10 @@ struct sched_param {
 #define CLONE_PARENT 0x00008000
 #define CLONE_VFORK 0x00004000
 #define CLONE_THREAD 0x00010000
+#define CLONE_NEWTIME 0x00000080
 #define CLONE_NEWNS 0x00020000
+#define CLONE_SYSVSEM 0x00040000
+#define CLONE_NEWCGROUP 0x02000000
 #define CLONE_NEWUTS 0x04000000
 #define CLONE_NEWIPC 0x08000000
 #define CLONE_NEWUSER 0x10000000
@@ -27,5 +30,7 @@ struct sched_param {
 __TERN_BEGIN
 int sched_setscheduler(pid_t, int, const struct sched_param *);
 int sched_yield(void);
+/* leaves the shared resources or namespaces that the CLONE_ flags name */
+int unshare(int);
 __TERN_END
 #endif

@@ -96,6 +96,12 @@ static __inline int getc(FILE *__stream) { return fgetc(__stream); }
 static __inline int getchar(void) { return fgetc(stdin); }
 static __inline int putc(int __c, FILE *__stream) { return fputc(__c, __stream); }
 
+/* commands run by the shell (_PATH_BSHELL -c command) through a pipe: mode
+   "r" reads their standard output, "w" writes their standard input; "re"
+   and "we" make the caller's end close on exec */
+FILE *popen(const char *, const char *);
+int pclose(FILE *);
+
 /* scanning */
 int sscanf(const char *__restrict, const char *__restrict, ...);
 int vsscanf(const char *__restrict, const char *__restrict, __builtin_va_list);

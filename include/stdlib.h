@@ -19,9 +19,35 @@ void exit(int) __TERN_NORETURN;
 int atexit(void (*)(void));
 int on_exit(void (*)(int, void *), void *);
 
-/* absolute values, in the header */
+/* absolute values and quotients with remainders, in the header: division
+   truncates toward zero, so the remainder has the dividend's sign */
 static __inline int abs(int __v) { return __v < 0 ? -__v : __v; }
 static __inline long labs(long __v) { return __v < 0 ? -__v : __v; }
+__extension__ static __inline long long llabs(long long __v) { return __v < 0 ? -__v : __v; }
+typedef struct { int quot, rem; } div_t;
+typedef struct { long quot, rem; } ldiv_t;
+__extension__ typedef struct { long long quot, rem; } lldiv_t;
+static __inline div_t div(int __n, int __d)
+{
+    div_t __r;
+    __r.quot = __n / __d;
+    __r.rem = __n % __d;
+    return __r;
+}
+static __inline ldiv_t ldiv(long __n, long __d)
+{
+    ldiv_t __r;
+    __r.quot = __n / __d;
+    __r.rem = __n % __d;
+    return __r;
+}
+__extension__ static __inline lldiv_t lldiv(long long __n, long long __d)
+{
+    lldiv_t __r;
+    __r.quot = __n / __d;
+    __r.rem = __n % __d;
+    return __r;
+}
 
 /* text to integer */
 int atoi(const char *);
@@ -37,6 +63,7 @@ char *getenv(const char *);
 int setenv(const char *, const char *, int);
 int unsetenv(const char *);
 int putenv(char *);
+int clearenv(void);
 
 /* signals */
 void abort(void) __TERN_NORETURN;

@@ -139,6 +139,7 @@ int getgroups(int, gid_t []);
 int sethostname(const char *, size_t);
 int setdomainname(const char *, size_t);
 int pivot_root(const char *, const char *);
+int vhangup(void);
 
 /* wrappers */
 int setpgrp(void);
@@ -171,6 +172,9 @@ char *ttyname(int);
 int ttyname_r(int, char *, size_t);
 pid_t tcgetpgrp(int);
 int tcsetpgrp(int, pid_t);
+/* a line typed after the prompt with echo off, at most 127 bytes of it kept
+   (in static storage) */
+char *getpass(const char *);
 
 /* program execution */
 int execl(const char *, const char *, ...);

@@ -12,7 +12,8 @@ inline int descriptor(FILE *stream) { return static_cast<int>(reinterpret_cast<u
 inline FILE *handle(int fd) { return reinterpret_cast<FILE *>(static_cast<u32>(fd) + 1); }
 
 // What a stream remembers between calls: end of file seen, an error seen,
-// and one byte pushed back. Kept in static storage for the descriptors
+// one byte pushed back, and the process at the other end of a pipe that
+// popen made (0 for any other stream). Kept in static storage for the descriptors
 // below stream_bound (all clean at start: zero-filled, nothing runs before
 // main); beyond it a stream remembers nothing and each call's result alone
 // reports what happened.
@@ -21,6 +22,7 @@ enum : u8 { stream_eof = 1, stream_error = 2, stream_pushed = 4 };
 struct StreamState {
     u8 flags;
     u8 pushed;
+    pid_t child;
 };
 extern StreamState stream_states[stream_bound];
 
