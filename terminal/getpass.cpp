@@ -32,7 +32,9 @@ bool read_password(int fd)
 }
 
 // The terminal echoes neither the password nor the newline that ends it
-// (ECHONL would); the newline is written instead once the settings are back,
+// (ECHONL would), and the interrupt and quit keys are read as bytes: a
+// signal there would end the program with the terminal left silent. The
+// newline is written instead once the settings are back,
 // so that the next output starts on a line of its own. What was typed
 // before the prompt, echoed, is dropped; what follows the line is kept.
 extern "C" char *getpass(const char *prompt)
@@ -43,17 +45,17 @@ extern "C" char *getpass(const char *prompt)
     if (tty >= 0)
         in = out = tty;
     struct termios t;
-    tcflag_t echo = ECHO | ECHONL;
+    tcflag_t off = ECHO | ECHONL | ISIG;
     bool quieted = tcgetattr(in, &t) == 0;
     if (quieted) {
-        echo &= t.c_lflag;
-        t.c_lflag &= ~echo;
+        off &= t.c_lflag;
+        t.c_lflag &= ~off;
         quieted = tcsetattr(in, TCSAFLUSH, &t) == 0;
     }
     write(out, prompt, strlen(prompt));
     bool read = rt::read_password(in);
     if (quieted) {
-        t.c_lflag |= echo;
+        t.c_lflag |= off;
         tcsetattr(in, TCSANOW, &t);
         write(out, "\n", 1);
     }

@@ -87,7 +87,8 @@ static void test_terminal(void)
     for (lines = 0; lines < (int)COUNT(prompts); lines++) {
         wait_for_text(prompts[lines]);
         CHECK(prompts[lines], shown_len > 0);
-        CHECK("echo is off while it reads", tcgetattr(master, &t) == 0 && !(t.c_lflag & ECHO));
+        CHECK("echo and the signal keys are off while it reads",
+              tcgetattr(master, &t) == 0 && !(t.c_lflag & (ECHO | ISIG)));
         if (lines == 1)
             write(master, long_line, 300);
         else
