@@ -119,6 +119,10 @@ int ttyname_r(int, char *, size_t);
 pid_t tcgetpgrp(int);
 int tcsetpgrp(int, pid_t);
 
+/* the user logged in on this session */
+char *getlogin(void);
+int getlogin_r(char *, size_t);
+
 /* program execution */
 int execl(const char *, const char *, ...);
 int execle(const char *, const char *, ...);
