@@ -15,8 +15,10 @@ namespace rt {
 namespace {
 constinit char login_buffer[256] = {};
 
-int copy_name(const char *text, size_t length, char *name, size_t size)
+// The text, of at most limit bytes, and a terminator into name.
+[[gnu::noinline]] int copy_name(const char *text, size_t limit, char *name, size_t size)
 {
+    size_t length = strnlen(text, limit);
     if (length >= size)
         return ERANGE;
     memcpy(name, text, length);
@@ -41,7 +43,7 @@ int audit_name(char *name, size_t size)
     char lines[1024];
     if (end == text || uid == 4294967295UL || getpwuid_r(uid, &pw, lines, sizeof lines, &found) != 0 || !found)
         return -1;
-    return copy_name(pw.pw_name, strlen(pw.pw_name), name, size);
+    return copy_name(pw.pw_name, size, name, size);
 }
 
 int terminal_user(char *name, size_t size)
@@ -61,7 +63,7 @@ int terminal_user(char *name, size_t size)
     close(fd);
     if (error != 0)
         return ENXIO;
-    return copy_name(r.ut_user, strnlen(r.ut_user, sizeof r.ut_user), name, size);
+    return copy_name(r.ut_user, sizeof r.ut_user, name, size);
 }
 
 int login_name(char *name, size_t size)

@@ -44,8 +44,8 @@ struct UtmpFile {
     const char *path;           // the system's, until utmpname names another
     int fd;                     // -1: closed
     int write_error;            // 0, or why the file could be opened for reading only
-    u32 offset;                 // where the next record is read (a file of
-                                // eleven million records is none of ours)
+    u32 offset;                 // where the next record is read: within 4 GiB
+                                // (eleven million records)
 };
 extern UtmpFile utmp_file;
 extern struct utmp utmp_record; // what the forms without a caller's buffer return

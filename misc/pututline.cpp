@@ -12,10 +12,12 @@ namespace rt {
 namespace {
 // The whole file, locked as other writers of the file lock it, so that two
 // writers neither fill the same free place nor add the same record twice.
+constinit struct flock whole_file = {F_WRLCK, SEEK_SET, 0, 0, 0};
+
 int lock_file(int fd, short type)
 {
-    struct flock lock = {type, SEEK_SET, 0, 0, 0};
-    return fcntl(fd, F_SETLKW, &lock);
+    whole_file.l_type = type;
+    return fcntl(fd, F_SETLKW, &whole_file);
 }
 
 // With the file locked: the search starts at the record last read, which is

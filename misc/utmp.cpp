@@ -32,30 +32,44 @@ bool matches(Match how, const struct utmp *key, const struct utmp &r)
 {
     if (how == Match::any)
         return true;
-    if (how == Match::line)
-        return (r.ut_type == LOGIN_PROCESS || r.ut_type == USER_PROCESS) &&
-               strncmp(r.ut_line, key->ut_line, sizeof r.ut_line) == 0;
-    if (is_process(key->ut_type))
-        return is_process(r.ut_type) && strncmp(r.ut_id, key->ut_id, sizeof r.ut_id) == 0;
-    // Records of any other type are never replaced: pututline appends them.
-    return key->ut_type >= RUN_LVL && key->ut_type <= OLD_TIME && r.ut_type == key->ut_type;
+    if (how == Match::line) {
+        if (r.ut_type != LOGIN_PROCESS && r.ut_type != USER_PROCESS)
+            return false;
+        return strncmp(r.ut_line, key->ut_line, sizeof r.ut_line) == 0;
+    }
+    if (!is_process(key->ut_type))     // other types than these are never replaced: pututline adds them
+        return key->ut_type >= RUN_LVL && key->ut_type <= OLD_TIME && r.ut_type == key->ut_type;
+    return is_process(r.ut_type) && strncmp(r.ut_id, key->ut_id, sizeof r.ut_id) == 0;
 }
 
-// The common body of the _r forms: -1 with *result null at the end (errno
+// The common body of the searches: buffer, or null at the end (errno
 // untouched for getutent, ESRCH for a search) or on a failure.
-int next_match(Match how, const struct utmp *key, struct utmp *buffer, struct utmp **result)
+struct utmp *next_match(Match how, const struct utmp *key, struct utmp *buffer)
 {
-    *result = nullptr;
     if (!utmp_open())
-        return -1;
+        return nullptr;
     int error = utmp_find(utmp_file.fd, utmp_file.offset, how, key, *buffer);
-    if (error == 0) {
-        *result = buffer;
-        return 0;
-    }
+    if (error == 0)
+        return buffer;
     if (how != Match::any || error != ESRCH)
         errno = error;
-    return -1;
+    return nullptr;
+}
+
+// Only the clock, run-level and process records can be looked for.
+struct utmp *next_id(const struct utmp *key, struct utmp *buffer)
+{
+    if (key->ut_type >= RUN_LVL && key->ut_type <= DEAD_PROCESS)
+        return next_match(Match::id, key, buffer);
+    errno = EINVAL;
+    return nullptr;
+}
+
+// The _r forms' result: 0, or -1 with *result null.
+int result_of(struct utmp *found, struct utmp **result)
+{
+    *result = found;
+    return found ? 0 : -1;
 }
 }
 
@@ -119,45 +133,22 @@ extern "C" int utmpname(const char *path)
 
 extern "C" int getutent_r(struct utmp *buffer, struct utmp **result)
 {
-    return rt::next_match(Match::any, nullptr, buffer, result);
+    return rt::result_of(rt::next_match(Match::any, nullptr, buffer), result);
 }
 
-// Only the clock, run-level and process records can be looked for.
 extern "C" int getutid_r(const struct utmp *key, struct utmp *buffer, struct utmp **result)
 {
-    if (key->ut_type < RUN_LVL || key->ut_type > DEAD_PROCESS) {
-        *result = nullptr;
-        errno = EINVAL;
-        return -1;
-    }
-    return rt::next_match(Match::id, key, buffer, result);
+    return rt::result_of(rt::next_id(key, buffer), result);
 }
 
 extern "C" int getutline_r(const struct utmp *key, struct utmp *buffer, struct utmp **result)
 {
-    return rt::next_match(Match::line, key, buffer, result);
+    return rt::result_of(rt::next_match(Match::line, key, buffer), result);
 }
 
-extern "C" struct utmp *getutent(void)
-{
-    struct utmp *r;
-    getutent_r(&rt::utmp_record, &r);
-    return r;
-}
-
-extern "C" struct utmp *getutid(const struct utmp *key)
-{
-    struct utmp *r;
-    getutid_r(key, &rt::utmp_record, &r);
-    return r;
-}
-
-extern "C" struct utmp *getutline(const struct utmp *key)
-{
-    struct utmp *r;
-    getutline_r(key, &rt::utmp_record, &r);
-    return r;
-}
+extern "C" struct utmp *getutent(void) { return rt::next_match(Match::any, nullptr, &rt::utmp_record); }
+extern "C" struct utmp *getutid(const struct utmp *key) { return rt::next_id(key, &rt::utmp_record); }
+extern "C" struct utmp *getutline(const struct utmp *key) { return rt::next_match(Match::line, key, &rt::utmp_record); }
 
 // The portable names are the same functions.
 extern "C" void setutxent(void) __attribute__((alias("setutent")));
