@@ -1,8 +1,8 @@
 // getlogin_r and getlogin: the name of the user logged in on this session.
-// The login's audit identity (/proc/self/loginuid, set by the login program
-// on systems that keep no login records) comes first; without one, the
-// USER_PROCESS record of the terminal on standard input in the login-record
-// file, the one utmpname last named.
+// The session's audit identity (/proc/self/loginuid, which login programs
+// set, and all that systems keeping no login records have) comes first;
+// without one, the USER_PROCESS record of the terminal on standard input in
+// the login-record file that utmpname last named.
 #include <unistd.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -66,21 +66,20 @@ int terminal_user(char *name, size_t size)
     return copy_name(r.ut_user, sizeof r.ut_user, name, size);
 }
 
+// 0 or an error number; errno is left as it was.
 int login_name(char *name, size_t size)
 {
+    int saved = errno;
     int error = audit_name(name, size);
-    return error >= 0 ? error : terminal_user(name, size);
+    if (error < 0)
+        error = terminal_user(name, size);
+    errno = saved;
+    return error;
 }
 }
 }
 
-extern "C" int getlogin_r(char *name, size_t size)
-{
-    int saved = errno;
-    int error = rt::login_name(name, size);
-    errno = saved;
-    return error;
-}
+extern "C" int getlogin_r(char *name, size_t size) { return rt::login_name(name, size); }
 
 extern "C" char *getlogin(void)
 {
