@@ -15,7 +15,8 @@ namespace rt {
 namespace {
 constinit char login_buffer[256] = {};
 
-// The text, of at most limit bytes, and a terminator into name.
+// The text, of at most limit bytes, and a terminator into name. Out of
+// line: both sources of the name end here.
 [[gnu::noinline]] int copy_name(const char *text, size_t limit, char *name, size_t size)
 {
     size_t length = strnlen(text, limit);

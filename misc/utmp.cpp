@@ -56,8 +56,9 @@ struct utmp *next_match(Match how, const struct utmp *key, struct utmp *buffer)
     return nullptr;
 }
 
-// Only the clock, run-level and process records can be looked for.
-struct utmp *next_id(const struct utmp *key, struct utmp *buffer)
+// Only the clock, run-level and process records can be looked for. Out of
+// line: both getutid forms call it.
+[[gnu::noinline]] struct utmp *next_id(const struct utmp *key, struct utmp *buffer)
 {
     if (key->ut_type >= RUN_LVL && key->ut_type <= DEAD_PROCESS)
         return next_match(Match::id, key, buffer);
