@@ -176,6 +176,10 @@ int tcsetpgrp(int, pid_t);
    (in static storage) */
 char *getpass(const char *);
 
+/* the user logged in on this session */
+char *getlogin(void);
+int getlogin_r(char *, size_t);
+
 /* program execution */
 int execl(const char *, const char *, ...);
 int execle(const char *, const char *, ...);

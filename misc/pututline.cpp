@@ -1,0 +1,64 @@
+// pututline: a record written over the one getutid would find, or added
+// after the last whole record.
+#include <utmp.h>
+#include <utmpx.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <string.h>
+#include <unistd.h>
+#include "misc/internal.h"
+
+namespace rt {
+namespace {
+// The whole file, locked as other writers of the file lock it, so that two
+// writers neither fill the same free place nor add the same record twice.
+constinit struct flock whole_file = {F_WRLCK, SEEK_SET, 0, 0, 0};
+
+int lock_file(int fd, short type)
+{
+    whole_file.l_type = type;
+    return fcntl(fd, F_SETLKW, &whole_file);
+}
+
+// With the file locked: the search starts at the record last read, which is
+// often the one to replace (getutline, then pututline of the changed copy).
+bool put_record(int fd, const struct utmp *ut)
+{
+    u32 place = utmp_file.offset < sizeof *ut ? 0 : utmp_file.offset - sizeof *ut;
+    struct utmp found;
+    int error = utmp_find(fd, place, Match::id, ut, found);
+    if (error == 0)
+        place -= sizeof found;
+    else if (error != ESRCH)
+        return false;
+    ssize_t n = pwrite(fd, ut, sizeof *ut, place);
+    if (n != sizeof *ut) {
+        if (n >= 0)
+            errno = ENOSPC;                 // a short write: the file system is full
+        return false;
+    }
+    utmp_file.offset = place + sizeof *ut;
+    return true;
+}
+}
+}
+
+using rt::utmp_file;
+
+extern "C" struct utmp *pututline(const struct utmp *ut)
+{
+    if (!rt::utmp_open())
+        return nullptr;
+    int fd = utmp_file.fd;
+    if (utmp_file.write_error != 0) {
+        errno = utmp_file.write_error;
+        return nullptr;
+    }
+    if (rt::lock_file(fd, F_WRLCK) != 0)
+        return nullptr;
+    bool done = rt::put_record(fd, ut);
+    rt::lock_file(fd, F_UNLCK);
+    return done ? static_cast<struct utmp *>(memmove(&rt::utmp_record, ut, sizeof *ut)) : nullptr;
+}
+
+extern "C" struct utmpx *pututxline(const struct utmpx *) __attribute__((alias("pututline")));
