@@ -79,15 +79,13 @@ bool utmp_open()
     if (utmp_file.fd >= 0)
         return true;
     int saved = errno;              // a file opened for reading is no failure
-    int fd = open(utmp_file.path, O_RDWR | O_CLOEXEC);
-    utmp_file.write_error = 0;
+    int fd = open(utmp_file.path, O_RDWR | O_CLOEXEC), write_error = 0;
     if (fd < 0) {
-        utmp_file.write_error = errno;
+        write_error = errno;
         errno = saved;
         fd = open(utmp_file.path, O_RDONLY | O_CLOEXEC);
     }
-    utmp_file.fd = fd;
-    utmp_file.offset = 0;
+    utmp_file = {utmp_file.path, fd, write_error, 0};
     return fd >= 0;
 }
 
