@@ -26,9 +26,12 @@ static_assert(SEEK_SET == 0);
 
 // With the file locked: the search starts at the record last read, which is
 // often the one to replace (getutline, then pututline of the changed copy).
+// The place to read is always a whole number of records: 0 or one back.
 bool put_record(const struct utmp *ut)
 {
-    u32 place = utmp_file.offset < sizeof *ut ? 0 : utmp_file.offset - sizeof *ut;
+    u32 place = utmp_file.offset;
+    if (place != 0)
+        place -= sizeof *ut;
     struct utmp found;
     int fd = utmp_file.fd;
     int error = utmp_find(fd, place, Match::id, ut, found);

@@ -37,8 +37,9 @@ bool matches(Match how, const struct utmp *key, const struct utmp &r)
             return false;
         return strncmp(r.ut_line, key->ut_line, sizeof r.ut_line) == 0;
     }
-    if (!is_process(key->ut_type))     // other types than these are never replaced: pututline adds them
-        return key->ut_type >= RUN_LVL && key->ut_type <= OLD_TIME && r.ut_type == key->ut_type;
+    short type = key->ut_type;
+    if (!is_process(type))             // other types than these are never replaced: pututline adds them
+        return r.ut_type == type && type >= RUN_LVL && type <= OLD_TIME;
     return is_process(r.ut_type) && strncmp(r.ut_id, key->ut_id, sizeof r.ut_id) == 0;
 }
 
