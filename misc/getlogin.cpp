@@ -27,9 +27,13 @@ constinit char login_buffer[256] = {};
     return 0;
 }
 
+// The two sources of the name each have one caller, getlogin_r: inlined
+// there, they share its frame rather than each saving and restoring
+// registers around a large one of its own.
+
 // -1 when the session has no audit identity (the kernel shows 4294967295)
 // or no user has it.
-int audit_name(char *name, size_t size)
+[[gnu::always_inline]] inline int audit_name(char *name, size_t size)
 {
     char text[16];
     int fd = open("/proc/self/loginuid", O_RDONLY | O_CLOEXEC);
@@ -47,7 +51,7 @@ int audit_name(char *name, size_t size)
     return copy_name(pw.pw_name, size, name, size);
 }
 
-int terminal_user(char *name, size_t size)
+[[gnu::always_inline]] inline int terminal_user(char *name, size_t size)
 {
     char path[sizeof "/dev/" + UT_LINESIZE];
     int error = ttyname_r(0, path, sizeof path);
@@ -67,24 +71,23 @@ int terminal_user(char *name, size_t size)
     return copy_name(r.ut_user, sizeof r.ut_user, name, size);
 }
 
-// 0 or an error number; errno is left as it was.
-int login_name(char *name, size_t size)
+}
+}
+
+// errno is left as it was: the result is the error number.
+extern "C" int getlogin_r(char *name, size_t size)
 {
     int saved = errno;
-    int error = audit_name(name, size);
+    int error = rt::audit_name(name, size);
     if (error < 0)
-        error = terminal_user(name, size);
+        error = rt::terminal_user(name, size);
     errno = saved;
     return error;
 }
-}
-}
-
-extern "C" int getlogin_r(char *name, size_t size) { return rt::login_name(name, size); }
 
 extern "C" char *getlogin(void)
 {
-    int error = rt::login_name(rt::login_buffer, sizeof rt::login_buffer);
+    int error = getlogin_r(rt::login_buffer, sizeof rt::login_buffer);
     if (error == 0)
         return rt::login_buffer;
     errno = error;

@@ -12,20 +12,28 @@ namespace rt {
 namespace {
 // The whole file, locked as other writers of the file lock it, so that two
 // writers neither fill the same free place nor add the same record twice.
-constinit struct flock whole_file = {F_WRLCK, SEEK_SET, 0, 0, 0};
+// Zero is SEEK_SET from offset 0 for length 0, the whole file; the type is
+// set before each use, so the description needs no initial bytes.
+constinit struct flock whole_file = {};
+static_assert(SEEK_SET == 0);
 
-int lock_file(int fd, short type)
+// Out of line: called to lock and to unlock.
+[[gnu::noinline]] int lock_file(short type)
 {
     whole_file.l_type = type;
-    return fcntl(fd, F_SETLKW, &whole_file);
+    return fcntl(utmp_file.fd, F_SETLKW, &whole_file);
 }
 
 // With the file locked: the search starts at the record last read, which is
 // often the one to replace (getutline, then pututline of the changed copy).
-bool put_record(int fd, const struct utmp *ut)
+// The place to read is always a whole number of records: 0 or one back.
+bool put_record(const struct utmp *ut)
 {
-    u32 place = utmp_file.offset < sizeof *ut ? 0 : utmp_file.offset - sizeof *ut;
+    u32 place = utmp_file.offset;
+    if (place != 0)
+        place -= sizeof *ut;
     struct utmp found;
+    int fd = utmp_file.fd;
     int error = utmp_find(fd, place, Match::id, ut, found);
     if (error == 0)
         place -= sizeof found;
@@ -49,15 +57,14 @@ extern "C" struct utmp *pututline(const struct utmp *ut)
 {
     if (!rt::utmp_open())
         return nullptr;
-    int fd = utmp_file.fd;
     if (utmp_file.write_error != 0) {
         errno = utmp_file.write_error;
         return nullptr;
     }
-    if (rt::lock_file(fd, F_WRLCK) != 0)
+    if (rt::lock_file(F_WRLCK) != 0)
         return nullptr;
-    bool done = rt::put_record(fd, ut);
-    rt::lock_file(fd, F_UNLCK);
+    bool done = rt::put_record(ut);
+    rt::lock_file(F_UNLCK);
     return done ? static_cast<struct utmp *>(memmove(&rt::utmp_record, ut, sizeof *ut)) : nullptr;
 }
 

@@ -37,8 +37,9 @@ bool matches(Match how, const struct utmp *key, const struct utmp &r)
             return false;
         return strncmp(r.ut_line, key->ut_line, sizeof r.ut_line) == 0;
     }
-    if (!is_process(key->ut_type))     // other types than these are never replaced: pututline adds them
-        return key->ut_type >= RUN_LVL && key->ut_type <= OLD_TIME && r.ut_type == key->ut_type;
+    short type = key->ut_type;
+    if (!is_process(type))             // other types than these are never replaced: pututline adds them
+        return r.ut_type == type && type >= RUN_LVL && type <= OLD_TIME;
     return is_process(r.ut_type) && strncmp(r.ut_id, key->ut_id, sizeof r.ut_id) == 0;
 }
 
@@ -79,15 +80,13 @@ bool utmp_open()
     if (utmp_file.fd >= 0)
         return true;
     int saved = errno;              // a file opened for reading is no failure
-    int fd = open(utmp_file.path, O_RDWR | O_CLOEXEC);
-    utmp_file.write_error = 0;
+    int fd = open(utmp_file.path, O_RDWR | O_CLOEXEC), write_error = 0;
     if (fd < 0) {
-        utmp_file.write_error = errno;
+        write_error = errno;
         errno = saved;
         fd = open(utmp_file.path, O_RDONLY | O_CLOEXEC);
     }
-    utmp_file.fd = fd;
-    utmp_file.offset = 0;
+    utmp_file = {utmp_file.path, fd, write_error, 0};
     return fd >= 0;
 }
 
