@@ -9,33 +9,6 @@ namespace rt {
 namespace {
 bool escapes(int flags) { return (flags & FNM_NOESCAPE) == 0; }
 
-// The twelve class names, six bytes apart, and the class bits each tests;
-// blank and graph are not a union of bits and are tested apart.
-constexpr char class_names[] = "alnum\0alpha\0blank\0cntrl\0digit\0graph\0"
-                               "lower\0print\0punct\0space\0upper\0xdigit";
-constexpr u8 class_masks[] = {class_upper | class_lower | class_digit, class_upper | class_lower, 0, class_cntrl,
-                              class_digit, 0, class_lower, class_print, class_punct, class_space, class_upper,
-                              class_xdigit};
-
-// Whether c is in the class named by the n bytes at name; -1 for no such class.
-int in_class(const char *name, u32 n, u8 c)
-{
-    for (u32 i = 0; i < sizeof class_masks; i++) {
-        const char *known = class_names + 6 * i;
-        u32 k = 0;
-        while (k < n && known[k] == name[k])
-            k++;
-        if (k != n || (k < 6 && known[k] != 0))
-            continue;
-        if (i == 2)
-            return isblank(c) != 0;
-        if (i == 5)
-            return isgraph(c) != 0;
-        return (char_class(c) & class_masks[i]) != 0;
-    }
-    return -1;
-}
-
 // One member of a bracket expression, escaped or not; p advances past it.
 u8 member(const char *&p, const char *end, int flags)
 {
@@ -64,9 +37,9 @@ const char *bracket(const char *p, const char *end, u8 c, u8 alt, int flags, boo
             while (close + 1 < end && (close[0] != ':' || close[1] != ']'))
                 close++;
             if (close + 1 < end) {
-                int in = in_class(p + 2, static_cast<u32>(close - p - 2), c);
-                valid = valid && in >= 0;
-                hit = hit || in > 0;
+                int cls = class_number(p + 2, static_cast<u32>(close - p - 2));
+                valid = valid && cls >= 0;
+                hit = hit || (cls >= 0 && in_class(static_cast<u32>(cls), c));
                 p = close + 2;
                 continue;
             }
