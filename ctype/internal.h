@@ -19,6 +19,12 @@ enum : u8 {
 
 // The entry of byte c (0..255); entry 0 of the table belongs to EOF.
 inline u8 char_class(u8 c) { return char_class_table[c + 1]; }
+
+// The twelve classes of bracket expressions ("[:alpha:]"), by number: the
+// number of the class named by the n bytes at name (-1 for none), and
+// whether byte c is in class number cls.
+int class_number(const char *name, u32 n);
+bool in_class(u32 cls, u8 c);
 }
 
 #endif

@@ -1,40 +1,11 @@
 // fnmatch: shell-style patterns in the C locale, matched one path component
 // at a time under FNM_PATHNAME, else in one piece.
 #include <fnmatch.h>
-#include <ctype.h>
 #include "ctype/internal.h"
-#include "string/internal.h"
 
 namespace rt {
 namespace {
 bool escapes(int flags) { return (flags & FNM_NOESCAPE) == 0; }
-
-// The twelve class names, six bytes apart, and the class bits each tests;
-// blank and graph are not a union of bits and are tested apart.
-constexpr char class_names[] = "alnum\0alpha\0blank\0cntrl\0digit\0graph\0"
-                               "lower\0print\0punct\0space\0upper\0xdigit";
-constexpr u8 class_masks[] = {class_upper | class_lower | class_digit, class_upper | class_lower, 0, class_cntrl,
-                              class_digit, 0, class_lower, class_print, class_punct, class_space, class_upper,
-                              class_xdigit};
-
-// Whether c is in the class named by the n bytes at name; -1 for no such class.
-int in_class(const char *name, u32 n, u8 c)
-{
-    for (u32 i = 0; i < sizeof class_masks; i++) {
-        const char *known = class_names + 6 * i;
-        u32 k = 0;
-        while (k < n && known[k] == name[k])
-            k++;
-        if (k != n || (k < 6 && known[k] != 0))
-            continue;
-        if (i == 2)
-            return isblank(c) != 0;
-        if (i == 5)
-            return isgraph(c) != 0;
-        return (char_class(c) & class_masks[i]) != 0;
-    }
-    return -1;
-}
 
 // One member of a bracket expression, escaped or not; p advances past it.
 u8 member(const char *&p, const char *end, int flags)
@@ -44,19 +15,22 @@ u8 member(const char *&p, const char *end, int flags)
     return static_cast<u8>(*p++);
 }
 
-// The bracket expression whose first member is at p: whether c, or its
-// case partner alt under FNM_CASEFOLD, is in it (a class is tested with c
-// alone; an unknown class makes the expression match nothing), and where
-// it ends. Null when it has no closing ']' before end: its '[' is then an
-// ordinary character.
-const char *bracket(const char *p, const char *end, u8 c, u8 alt, int flags, bool &matched)
+// The bracket expression whose first member is at p, against c and its
+// case partner alt under FNM_CASEFOLD (a class is tested with c alone): the
+// pattern bytes it spends from the '[' at p[-1] when one of them is in it,
+// 0 when not or when it names an unknown class (it then matches nothing),
+// and `unclosed` when it has no ']' before end (its '[' is then an
+// ordinary character).
+constexpr u32 unclosed = 0xffffffff;
+u32 bracket(const char *p, const char *end, u8 c, u8 alt, int flags)
 {
+    const char *open = p - 1;
     bool negate = p < end && (*p == '!' || *p == '^');
-    bool hit = false, valid = true;
+    u32 found = 0;      // 1: a member matched; 2: an unknown class
     p += negate;
     for (const char *first = p;; ) {
         if (p >= end)
-            return nullptr;
+            return unclosed;
         if (*p == ']' && p != first)
             break;
         if (p[0] == '[' && p[1] == ':') {
@@ -64,9 +38,8 @@ const char *bracket(const char *p, const char *end, u8 c, u8 alt, int flags, boo
             while (close + 1 < end && (close[0] != ':' || close[1] != ']'))
                 close++;
             if (close + 1 < end) {
-                int in = in_class(p + 2, static_cast<u32>(close - p - 2), c);
-                valid = valid && in >= 0;
-                hit = hit || in > 0;
+                int cls = class_number(p + 2, static_cast<u32>(close - p - 2));
+                found |= cls < 0 ? 2 : in_class(static_cast<u32>(cls), c);
                 p = close + 2;
                 continue;
             }
@@ -76,24 +49,28 @@ const char *bracket(const char *p, const char *end, u8 c, u8 alt, int flags, boo
             p++;
             high = member(p, end, flags);
         }
-        hit = hit || (c >= low && c <= high) || (alt >= low && alt <= high);
+        found |= (c >= low && c <= high) || (alt >= low && alt <= high);
     }
-    matched = valid && hit != negate;
-    return p + 1;
+    return (found ^ negate) == 1 ? static_cast<u32>(p + 1 - open) : 0;
 }
 
 // How many pattern bytes the element at p spends matching c: 0 when it
 // does not match.
-u32 match_one(const char *p, const char *end, u8 c, int flags)
+// Out of line: inlined into the loop of match_piece it costs 36 bytes more.
+[[gnu::noinline]] u32 match_one(const char *p, const char *end, u8 c, int flags)
 {
-    u8 alt = (flags & FNM_CASEFOLD) != 0 ? static_cast<u8>(isupper(c) ? tolower(c) : toupper(c)) : c;
+    // Case partners differ in bit 5 alone: c has one when c and c ^ 32 are
+    // an upper and a lower case letter.
+    u8 alt = c;
+    if ((flags & FNM_CASEFOLD) != 0 && ((char_class(c) | char_class(c ^ 32)) & (class_upper | class_lower)) == (class_upper | class_lower))
+        alt = c ^ 32;
     u8 want = static_cast<u8>(*p);
     if (want == '?')
         return 1;
     if (want == '[') {
-        bool hit;
-        if (const char *after = bracket(p + 1, end, c, alt, flags, hit))
-            return hit ? static_cast<u32>(after - p) : 0;
+        u32 n = bracket(p + 1, end, c, alt, flags);
+        if (n != unclosed)
+            return n;
     }
     u32 length = 1;
     if (want == '\\' && escapes(flags)) {
@@ -133,12 +110,14 @@ bool match_piece(const char *p, const char *pend, const char *s, const char *sen
     }
 }
 
-// The end of the pattern's component at p: its next '/' or "\/".
-const char *component_end(const char *p, int flags)
+// The end of the piece at p that one match_piece takes: up to the next
+// stop byte ('/' under FNM_PATHNAME, else the terminator), in a pattern
+// whose backslashes escape also to an escaped stop byte ("\/").
+const char *piece_end(const char *p, char stop, bool escaping)
 {
-    for (; *p != 0 && *p != '/'; p++) {
-        if (*p == '\\' && escapes(flags) && p[1] != 0) {
-            if (p[1] == '/')
+    for (; *p != 0 && *p != stop; p++) {
+        if (escaping && *p == '\\' && p[1] != 0) {
+            if (p[1] == stop)
                 break;
             p++;
         }
@@ -152,12 +131,11 @@ bool literal_period(const char *p, int flags) { return *p == '.' || (*p == '\\' 
 
 extern "C" int fnmatch(const char *pattern, const char *string, int flags)
 {
-    bool path = (flags & FNM_PATHNAME) != 0;
+    char stop = (flags & FNM_PATHNAME) != 0 ? '/' : 0;
     const char *p = pattern, *s = string;
     for (;;) {
-        const char *pend = path ? rt::component_end(p, flags) : p + rt::str_span(p, "", 1);
-        const char *send = s + rt::str_span(s, path ? "/" : "", 1);
-        if ((flags & FNM_PERIOD) != 0 && *s == '.' && (path || s == string) && !rt::literal_period(p, flags))
+        const char *pend = rt::piece_end(p, stop, rt::escapes(flags)), *send = rt::piece_end(s, stop, false);
+        if ((flags & FNM_PERIOD) != 0 && *s == '.' && (stop != 0 || s == string) && !rt::literal_period(p, flags))
             return FNM_NOMATCH;
         if (!rt::match_piece(p, pend, s, send, flags))
             return FNM_NOMATCH;

@@ -66,8 +66,19 @@ long memory_pages(bool free_only)
 // limit, but no more than 6 MiB and never less than 128 KiB.
 long argument_space()
 {
-    u64 quarter = soft_limit(RLIMIT_STACK) / 4, most = 6 << 20, least = 128 << 10;
-    return static_cast<long>(quarter > most ? most : quarter < least ? least : quarter);
+    u64 limit = soft_limit(RLIMIT_STACK);
+    // Past 24 MiB the cap holds; below it the quarter fits 32 bits.
+    u32 quarter = limit > 24 << 20 ? 6 << 20 : static_cast<u32>(limit) / 4;
+    return static_cast<long>(quarter < 128 << 10 ? 128 << 10 : quarter);
+}
+
+// The decimal number at p, which moves past it.
+int number(const char *&p)
+{
+    int value = 0;
+    while (*p >= '0' && *p <= '9')
+        value = value * 10 + (*p++ - '0');
+    return value;
 }
 
 // The processors a list of the kernel's names ("0-3,6\n"): -1 when it
@@ -85,13 +96,9 @@ int count_listed(const char *path)
     text[n] = 0;
     int count = 0;
     for (const char *p = text; *p >= '0' && *p <= '9';) {
-        int first = 0, last;
-        while (*p >= '0' && *p <= '9')
-            first = first * 10 + (*p++ - '0');
-        last = first;
+        int first = number(p), last = first;
         if (*p == '-')
-            for (last = 0, p++; *p >= '0' && *p <= '9'; p++)
-                last = last * 10 + (*p - '0');
+            last = number(++p);
         count += last - first + 1;
         if (*p == ',')
             p++;
@@ -111,7 +118,7 @@ long processors(const char *list)
         count = 0;
         // One step per set bit (libgcc's population count would bring a
         // routine of its own for this one loop).
-        for (int i = 0; i < bytes / 4; i++)
+        for (int i = 0; i < bytes >> 2; i++)
             for (unsigned long m = mask[i]; m != 0; m &= m - 1)
                 count++;
     }

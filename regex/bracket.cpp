@@ -5,30 +5,6 @@
 
 namespace rt {
 namespace {
-constexpr char class_names[][7] = {
-    "alpha", "upper", "lower", "digit", "xdigit", "alnum", "space", "blank", "punct", "print", "graph", "cntrl",
-};
-constexpr u32 class_count = sizeof class_names / sizeof class_names[0];
-
-bool in_class(u32 cls, u8 c)
-{
-    u8 bits = char_class(c);
-    switch (cls) {
-    case 0: return bits & (class_upper | class_lower);
-    case 1: return bits & class_upper;
-    case 2: return bits & class_lower;
-    case 3: return bits & class_digit;
-    case 4: return bits & class_xdigit;
-    case 5: return bits & (class_upper | class_lower | class_digit);
-    case 6: return bits & class_space;
-    case 7: return c == ' ' || c == '\t';
-    case 8: return bits & class_punct;
-    case 9: return bits & class_print;
-    case 10: return (bits & (class_print | class_space)) == class_print;
-    default: return bits & class_cntrl;
-    }
-}
-
 // One element at the cursor: a byte, "[.x.]" or "[=x=]" of one byte (its
 // value), or "[:name:]" (256 + the class). `none` on error.
 u32 element(Parser &ps)
@@ -48,10 +24,8 @@ u32 element(Parser &ps)
     u32 length = static_cast<u32>(end - name);
     if (kind != ':')
         return length == 1 ? name[0] : parse_error(ps, REG_ECOLLATE);
-    for (u32 i = 0; i < class_count; i++)
-        if (strlen(class_names[i]) == length && memcmp(class_names[i], name, length) == 0)
-            return 256 + i;
-    return parse_error(ps, REG_ECTYPE);
+    int cls = class_number(reinterpret_cast<const char *>(name), length);
+    return cls >= 0 ? 256 + static_cast<u32>(cls) : parse_error(ps, REG_ECTYPE);
 }
 }
 
