@@ -13,7 +13,8 @@ enum Field { sec, min, hour, mday, mon, year, wday, yday, isdst, century, year_i
 struct ScanState {
     int field[none + 1];
     u32 given;                  // 1 << Field for each field a conversion set
-    bool twelve_hour, afternoon, monday_weeks;
+    u32 second_form;            // 1 << Field when %I set the hour, %W the week
+    bool afternoon;
     bool has(Field f) const { return (given >> f & 1) != 0; }
     void set(Field f, int v) { field[f] = v; given |= 1u << f; }
 };
@@ -26,7 +27,7 @@ const char *skip_space(const char *s)
     return s;
 }
 
-bool digit(char c) { return isdigit(static_cast<u8>(c)) != 0; }
+bool digit(char c) { return static_cast<u8>(c - '0') < 10; }
 
 // The index of the name that s starts with, whole or its first three
 // letters, in either case; s advances past it. -1 when none.
@@ -45,12 +46,12 @@ int scan_name(const char *&s, const char *const *names, int count)
     return -1;
 }
 
-// The numeric conversions: the field each sets, its most digits, its
-// bounds (the least is 0 or 1). %G, %g and %V are read and checked only.
+// The numeric conversions: the field each sets and its bounds (the least is
+// 0 or 1); the most digits read are those of the upper bound. %G, %g and %V
+// are read and checked only.
 constexpr char numeric_letters[] = "deCyYGgmjHIMSUWVuw";
 constexpr u8 numeric_field[] = {mday, mday, century, year_in_century, year, none, none, mon, yday,
                                 hour, hour, min, sec, week, week, none, wday, wday};
-constexpr u8 numeric_digits[] = {2, 2, 2, 2, 4, 4, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 1, 1};
 constexpr u16 numeric_high[] = {31, 31, 99, 99, 9999, 9999, 99, 12, 366, 23, 12, 59, 61, 53, 53, 53, 7, 6};
 constexpr u32 bits_of(const char *letters)
 {
@@ -60,22 +61,25 @@ constexpr u32 bits_of(const char *letters)
             bits |= numeric_letters[i] == *letters ? 1u << i : 0;
     return bits;
 }
-constexpr u32 least_one = bits_of("demjIu");   // counted from 1
-static_assert(sizeof numeric_field == sizeof numeric_letters - 1 && sizeof numeric_digits == sizeof numeric_field &&
-              sizeof numeric_high == sizeof numeric_field * 2);
+constexpr u32 least_one = bits_of("demjIu");       // counted from 1
+constexpr u32 stored_from_0 = bits_of("mj");       // the month and the day of the year
+constexpr u32 high_is_0 = bits_of("Iu");           // 12 o'clock is hour 0, day 7 is Sunday
+constexpr u32 second_forms = bits_of("IW");
+static_assert(sizeof numeric_field == sizeof numeric_letters - 1 && sizeof numeric_high == sizeof numeric_field * 2);
 
 // Leading white space, then digits while there is room for them: a digit
 // that would take the value past the bound is left for what follows, so
-// "45" as a day of the month is 4 and then 5.
+// "45" as a day of the month is 4 and then 5, and "007" is 00 and then 7.
 const char *scan_number(const char *s, u32 i, int &value)
 {
     s = skip_space(s);
-    int v = 0, digits = numeric_digits[i], high = numeric_high[i];
+    int v = 0, power = 1, high = numeric_high[i];
     if (!digit(*s))
         return nullptr;
-    do
+    do {
         v = v * 10 + (*s++ - '0');
-    while (--digits > 0 && v * 10 <= high && digit(*s));
+        power *= 10;
+    } while (power <= high && v * 10 <= high && digit(*s));
     value = v;
     return v >= static_cast<int>(least_one >> i & 1) && v <= high ? s : nullptr;
 }
@@ -83,18 +87,16 @@ const char *scan_number(const char *s, u32 i, int &value)
 const char *scan_numeric(const char *s, u32 i, ScanState &st)
 {
     int v;
-    char c = numeric_letters[i];
     if ((s = scan_number(s, i, v)) == nullptr)
         return nullptr;
-    if (c == 'm' || c == 'j')
-        v--;
-    if (c == 'Y')
+    v -= stored_from_0 >> i & 1;
+    if (numeric_letters[i] == 'Y')
         v -= 1900;
-    if (c == 'I' || c == 'H')
-        st.twelve_hour = c == 'I';
-    if (c == 'U' || c == 'W')
-        st.monday_weeks = c == 'W';
-    st.set(static_cast<Field>(numeric_field[i]), c == 'I' ? v % 12 : c == 'u' ? v % 7 : v);
+    if ((high_is_0 >> i & 1) != 0 && v == numeric_high[i])
+        v = 0;
+    u32 field = numeric_field[i];
+    st.second_form = (st.second_form & ~(1u << field)) | (second_forms >> i & 1) << field;
+    st.set(static_cast<Field>(field), v);
     return s;
 }
 
@@ -104,13 +106,10 @@ const char *scan_seconds(const char *s, ScanState &st)
     s = skip_space(s);
     if (!digit(*s))
         return nullptr;
-    i64 v = 0;
-    while (digit(*s)) {
-        v = v * 10 + (*s++ - '0');
-        if (v > 0x7fffffff)
+    time_t t = 0;
+    while (digit(*s))
+        if (__builtin_mul_overflow(t, 10, &t) || __builtin_add_overflow(t, *s++ - '0', &t))
             return nullptr;
-    }
-    time_t t = static_cast<time_t>(v);
     struct tm tm;
     gmtime_r(&t, &tm);
     __builtin_memcpy(st.field, &tm, sizeof tm);
@@ -136,8 +135,8 @@ const char *scan_offset(const char *s)
 const char *scan_named(const char *s, char c, ScanState &st)
 {
     constexpr const char *halves[] = {"AM", "PM"};
-    bool day = c == 'a' || c == 'A', half = c == 'p';
-    int v = day ? scan_name(s, weekday_names, 7) : half ? scan_name(s, halves, 2) : scan_name(s, month_names, 12);
+    bool day = (c | 0x20) == 'a', half = c == 'p';
+    int v = scan_name(s, day ? weekday_names : half ? halves : month_names, day ? 7 : half ? 2 : 12);
     if (v < 0)
         return nullptr;
     if (half)
@@ -214,12 +213,12 @@ void finish(ScanState &st)
         f[year] = f[century] * 100 + (st.has(year_in_century) ? f[year_in_century] : 0) - 1900;
     else if (st.has(year_in_century))
         f[year] = f[year_in_century] + (f[year_in_century] < 69 ? 100 : 0);
-    if (st.twelve_hour && st.afternoon)
+    if (st.afternoon && (st.second_form >> hour & 1) != 0)
         f[hour] += 12;
     bool have_year = (st.given & (1u << year | 1u << century | 1u << year_in_century)) != 0;
     i64 january_first = days_from_civil(i64{f[year]} + 1900, 0);
     if (st.has(week) && st.has(wday) && have_year) {
-        int first = st.monday_weeks;            // the weekday that starts a week
+        int first = st.second_form >> week & 1;   // the weekday that starts a week
         f[yday] = mod7(7 + first - floor_mod(january_first + 4, 7)) + (f[week] - 1) * 7 + mod7(f[wday] - first);
         st.given |= 1u << yday;
     }
