@@ -189,16 +189,16 @@ const char *scan(const char *s, const char *f, ScanState &st)
     return s;
 }
 
-// The month and day of the year's day field[yday].
-void date_of_yday(int *f, i64 january_first)
+// The month and day of the year's day field[yday]. A month starts fewer
+// than 366 days after January 1st, so the distance fits an int.
+void date_of_yday(int *f, i64 full_year, i64 january_first)
 {
-    int month = 12;
-    i64 start;
+    int month = 12, start;
     do
-        start = days_from_civil(i64{f[year]} + 1900, --month) - january_first;
+        start = static_cast<int>(days_from_civil(full_year, --month) - january_first);
     while (month > 0 && start > f[yday]);
     f[mon] = month;
-    f[mday] = static_cast<int>(f[yday] - start + 1);
+    f[mday] = f[yday] - start + 1;
 }
 
 // What the conversions settle together: the year from %C and %y, the hour
@@ -216,23 +216,28 @@ void finish(ScanState &st)
     if (st.afternoon && (st.second_form >> hour & 1) != 0)
         f[hour] += 12;
     bool have_year = (st.given & (1u << year | 1u << century | 1u << year_in_century)) != 0;
-    i64 january_first = days_from_civil(i64{f[year]} + 1900, 0);
+    i64 full_year = i64{f[year]} + 1900;
+    i64 january_first = days_from_civil(full_year, 0);
+    int first_weekday = floor_mod(january_first + 4, 7);   // of January 1st; 1970-01-01 was a Thursday
     if (st.has(week) && st.has(wday) && have_year) {
-        int first = st.second_form >> week & 1;   // the weekday that starts a week
-        f[yday] = mod7(7 + first - floor_mod(january_first + 4, 7)) + (f[week] - 1) * 7 + mod7(f[wday] - first);
+        // Both in range here: a week starts on weekday `first`, 0 or 1.
+        int first = st.second_form >> week & 1;
+        f[yday] = (7 + first - first_weekday) % 7 + (f[week] - 1) * 7 + (f[wday] + 7 - first) % 7;
         st.given |= 1u << yday;
     }
     if (st.has(yday) && have_year && !(st.has(mon) && st.has(mday))) {
-        date_of_yday(f, january_first);
+        date_of_yday(f, full_year, january_first);
         st.given |= 1u << mon;
     }
     if (!st.has(mon))
         return;
-    i64 days = days_from_civil(i64{f[year]} + 1900, f[mon]) + f[mday] - 1;
+    // The day of the month may be any int the record held: taken mod 7 (or
+    // mod 2^32) before it is added, it cannot overflow.
+    int start = static_cast<int>(days_from_civil(full_year, f[mon]) - january_first);   // from January 1st
     if (!st.has(wday))
-        f[wday] = floor_mod(days + 4, 7);   // 1970-01-01 was a Thursday
+        f[wday] = mod7(first_weekday + start + f[mday] % 7 - 1);
     if (!st.has(yday))
-        f[yday] = static_cast<int>(days - january_first);
+        f[yday] = static_cast<int>(static_cast<u32>(start) + f[mday] - 1);
 }
 }
 }
