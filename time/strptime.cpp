@@ -106,10 +106,15 @@ const char *scan_seconds(const char *s, ScanState &st)
     s = skip_space(s);
     if (!digit(*s))
         return nullptr;
-    time_t t = 0;
-    while (digit(*s))
-        if (__builtin_mul_overflow(t, 10, &t) || __builtin_add_overflow(t, *s++ - '0', &t))
+    u32 v = 0;
+    while (digit(*s)) {
+        if (v > 0x7fffffff / 10)
             return nullptr;
+        v = v * 10 + (*s++ - '0');
+        if (v > 0x7fffffff)
+            return nullptr;
+    }
+    time_t t = static_cast<time_t>(v);
     struct tm tm;
     gmtime_r(&t, &tm);
     __builtin_memcpy(st.field, &tm, sizeof tm);
@@ -119,7 +124,7 @@ const char *scan_seconds(const char *s, ScanState &st)
 // %z: "Z", or a sign and two digits of hours, then optionally two of
 // minutes, with or without a colon. Read and checked only: a broken-down
 // time here has no offset field.
-const char *scan_offset(const char *s)
+[[gnu::noinline]] const char *scan_offset(const char *s)
 {
     s = skip_space(s);
     if (*s == 'Z')
@@ -132,7 +137,7 @@ const char *scan_offset(const char *s)
 }
 
 // %a, %b and %p, which read a name.
-const char *scan_named(const char *s, char c, ScanState &st)
+[[gnu::noinline]] const char *scan_named(const char *s, char c, ScanState &st)
 {
     constexpr const char *halves[] = {"AM", "PM"};
     bool day = (c | 0x20) == 'a', half = c == 'p';
@@ -148,7 +153,9 @@ const char *scan_named(const char *s, char c, ScanState &st)
 
 const char *scan(const char *s, const char *f, ScanState &st);
 
-const char *convert(const char *s, char c, ScanState &st)
+// Out of line, as are the larger readers it picks from: inlined into one
+// function with scan's loop they leave the compiler too few registers.
+[[gnu::noinline]] const char *convert(const char *s, char c, ScanState &st)
 {
     for (u32 i = 0; numeric_letters[i] != 0; i++)
         if (numeric_letters[i] == c)
