@@ -96,26 +96,37 @@ struct Numeric {
     i64 value;
     int width;
 };
-bool numeric(char c, const struct tm &tm, Numeric &n)
+// The conversions that print a field of the record as it stands (the day
+// of the year and the month counted from 1): the field, its default width.
+constexpr char field_letters[] = "deHjmMSw";
+constexpr u8 field_at[] = {__builtin_offsetof(struct tm, tm_mday), __builtin_offsetof(struct tm, tm_mday),
+                           __builtin_offsetof(struct tm, tm_hour), __builtin_offsetof(struct tm, tm_yday),
+                           __builtin_offsetof(struct tm, tm_mon),  __builtin_offsetof(struct tm, tm_min),
+                           __builtin_offsetof(struct tm, tm_sec),  __builtin_offsetof(struct tm, tm_wday)};
+constexpr u8 field_width[] = {2, 2, 2, 3, 2, 2, 2, 1};
+constexpr u32 from_one = 1u << 3 | 1u << 4;     // %j and %m
+static_assert(sizeof field_at == sizeof field_letters - 1 && sizeof field_width == sizeof field_at);
+
+// Out of line: inlined into format it leaves that loop too few registers.
+[[gnu::noinline]] bool numeric(char c, const struct tm &tm, Numeric &n)
 {
+    for (u32 i = 0; field_letters[i] != 0; i++) {
+        if (field_letters[i] == c) {
+            int value = *reinterpret_cast<const int *>(reinterpret_cast<const char *>(&tm) + field_at[i]);
+            n = {value + static_cast<int>(from_one >> i & 1), field_width[i]};
+            return true;
+        }
+    }
     i64 year = i64{tm.tm_year} + 1900;
     switch (c) {
     case 'C': n = {century(year), 2}; return true;
-    case 'd': n = {tm.tm_mday, 2}; return true;
-    case 'e': n = {tm.tm_mday, 2}; return true;
     case 'G': n = {iso_week(tm).year, 1}; return true;
     case 'g': n = {last_two(iso_week(tm).year), 2}; return true;
-    case 'H': n = {tm.tm_hour, 2}; return true;
     case 'I': n = {tm.tm_hour % 12 == 0 ? 12 : tm.tm_hour % 12, 2}; return true;
-    case 'j': n = {tm.tm_yday + 1, 3}; return true;
-    case 'm': n = {tm.tm_mon + 1, 2}; return true;
-    case 'M': n = {tm.tm_min, 2}; return true;
     case 's': n = {seconds_of(tm), 1}; return true;
-    case 'S': n = {tm.tm_sec, 2}; return true;
     case 'u': n = {tm.tm_wday == 0 ? 7 : tm.tm_wday, 1}; return true;
     case 'U': n = {(tm.tm_yday + 7 - tm.tm_wday) / 7, 2}; return true;
     case 'V': n = {iso_week(tm).week, 2}; return true;
-    case 'w': n = {tm.tm_wday, 1}; return true;
     case 'W': n = {(tm.tm_yday + 7 - mod7(tm.tm_wday + 6)) / 7, 2}; return true;
     case 'y': n = {last_two(year), 2}; return true;
     case 'Y': n = {year, 1}; return true;

@@ -13,7 +13,8 @@ enum Field { sec, min, hour, mday, mon, year, wday, yday, isdst, century, year_i
 struct ScanState {
     int field[none + 1];
     u32 given;                  // 1 << Field for each field a conversion set
-    bool twelve_hour, afternoon, monday_weeks;
+    u32 second_form;            // 1 << Field when %I set the hour, %W the week
+    bool afternoon;
     bool has(Field f) const { return (given >> f & 1) != 0; }
     void set(Field f, int v) { field[f] = v; given |= 1u << f; }
 };
@@ -26,7 +27,7 @@ const char *skip_space(const char *s)
     return s;
 }
 
-bool digit(char c) { return isdigit(static_cast<u8>(c)) != 0; }
+bool digit(char c) { return static_cast<u8>(c - '0') < 10; }
 
 // The index of the name that s starts with, whole or its first three
 // letters, in either case; s advances past it. -1 when none.
@@ -45,12 +46,12 @@ int scan_name(const char *&s, const char *const *names, int count)
     return -1;
 }
 
-// The numeric conversions: the field each sets, its most digits, its
-// bounds (the least is 0 or 1). %G, %g and %V are read and checked only.
+// The numeric conversions: the field each sets and its bounds (the least is
+// 0 or 1); the most digits read are those of the upper bound. %G, %g and %V
+// are read and checked only.
 constexpr char numeric_letters[] = "deCyYGgmjHIMSUWVuw";
 constexpr u8 numeric_field[] = {mday, mday, century, year_in_century, year, none, none, mon, yday,
                                 hour, hour, min, sec, week, week, none, wday, wday};
-constexpr u8 numeric_digits[] = {2, 2, 2, 2, 4, 4, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 1, 1};
 constexpr u16 numeric_high[] = {31, 31, 99, 99, 9999, 9999, 99, 12, 366, 23, 12, 59, 61, 53, 53, 53, 7, 6};
 constexpr u32 bits_of(const char *letters)
 {
@@ -60,22 +61,25 @@ constexpr u32 bits_of(const char *letters)
             bits |= numeric_letters[i] == *letters ? 1u << i : 0;
     return bits;
 }
-constexpr u32 least_one = bits_of("demjIu");   // counted from 1
-static_assert(sizeof numeric_field == sizeof numeric_letters - 1 && sizeof numeric_digits == sizeof numeric_field &&
-              sizeof numeric_high == sizeof numeric_field * 2);
+constexpr u32 least_one = bits_of("demjIu");       // counted from 1
+constexpr u32 stored_from_0 = bits_of("mj");       // the month and the day of the year
+constexpr u32 high_is_0 = bits_of("Iu");           // 12 o'clock is hour 0, day 7 is Sunday
+constexpr u32 second_forms = bits_of("IW");
+static_assert(sizeof numeric_field == sizeof numeric_letters - 1 && sizeof numeric_high == sizeof numeric_field * 2);
 
 // Leading white space, then digits while there is room for them: a digit
 // that would take the value past the bound is left for what follows, so
-// "45" as a day of the month is 4 and then 5.
+// "45" as a day of the month is 4 and then 5, and "007" is 00 and then 7.
 const char *scan_number(const char *s, u32 i, int &value)
 {
     s = skip_space(s);
-    int v = 0, digits = numeric_digits[i], high = numeric_high[i];
+    int v = 0, power = 1, high = numeric_high[i];
     if (!digit(*s))
         return nullptr;
-    do
+    do {
         v = v * 10 + (*s++ - '0');
-    while (--digits > 0 && v * 10 <= high && digit(*s));
+        power *= 10;
+    } while (power <= high && v * 10 <= high && digit(*s));
     value = v;
     return v >= static_cast<int>(least_one >> i & 1) && v <= high ? s : nullptr;
 }
@@ -83,18 +87,16 @@ const char *scan_number(const char *s, u32 i, int &value)
 const char *scan_numeric(const char *s, u32 i, ScanState &st)
 {
     int v;
-    char c = numeric_letters[i];
     if ((s = scan_number(s, i, v)) == nullptr)
         return nullptr;
-    if (c == 'm' || c == 'j')
-        v--;
-    if (c == 'Y')
+    v -= stored_from_0 >> i & 1;
+    if (numeric_letters[i] == 'Y')
         v -= 1900;
-    if (c == 'I' || c == 'H')
-        st.twelve_hour = c == 'I';
-    if (c == 'U' || c == 'W')
-        st.monday_weeks = c == 'W';
-    st.set(static_cast<Field>(numeric_field[i]), c == 'I' ? v % 12 : c == 'u' ? v % 7 : v);
+    if ((high_is_0 >> i & 1) != 0 && v == numeric_high[i])
+        v = 0;
+    u32 field = numeric_field[i];
+    st.second_form = (st.second_form & ~(1u << field)) | (second_forms >> i & 1) << field;
+    st.set(static_cast<Field>(field), v);
     return s;
 }
 
@@ -104,8 +106,10 @@ const char *scan_seconds(const char *s, ScanState &st)
     s = skip_space(s);
     if (!digit(*s))
         return nullptr;
-    i64 v = 0;
+    u32 v = 0;
     while (digit(*s)) {
+        if (v > 0x7fffffff / 10)
+            return nullptr;
         v = v * 10 + (*s++ - '0');
         if (v > 0x7fffffff)
             return nullptr;
@@ -120,7 +124,7 @@ const char *scan_seconds(const char *s, ScanState &st)
 // %z: "Z", or a sign and two digits of hours, then optionally two of
 // minutes, with or without a colon. Read and checked only: a broken-down
 // time here has no offset field.
-const char *scan_offset(const char *s)
+[[gnu::noinline]] const char *scan_offset(const char *s)
 {
     s = skip_space(s);
     if (*s == 'Z')
@@ -133,11 +137,11 @@ const char *scan_offset(const char *s)
 }
 
 // %a, %b and %p, which read a name.
-const char *scan_named(const char *s, char c, ScanState &st)
+[[gnu::noinline]] const char *scan_named(const char *s, char c, ScanState &st)
 {
     constexpr const char *halves[] = {"AM", "PM"};
-    bool day = c == 'a' || c == 'A', half = c == 'p';
-    int v = day ? scan_name(s, weekday_names, 7) : half ? scan_name(s, halves, 2) : scan_name(s, month_names, 12);
+    bool day = (c | 0x20) == 'a', half = c == 'p';
+    int v = scan_name(s, day ? weekday_names : half ? halves : month_names, day ? 7 : half ? 2 : 12);
     if (v < 0)
         return nullptr;
     if (half)
@@ -149,7 +153,9 @@ const char *scan_named(const char *s, char c, ScanState &st)
 
 const char *scan(const char *s, const char *f, ScanState &st);
 
-const char *convert(const char *s, char c, ScanState &st)
+// Out of line, as are the larger readers it picks from: inlined into one
+// function with scan's loop they leave the compiler too few registers.
+[[gnu::noinline]] const char *convert(const char *s, char c, ScanState &st)
 {
     for (u32 i = 0; numeric_letters[i] != 0; i++)
         if (numeric_letters[i] == c)
@@ -190,16 +196,16 @@ const char *scan(const char *s, const char *f, ScanState &st)
     return s;
 }
 
-// The month and day of the year's day field[yday].
-void date_of_yday(int *f, i64 january_first)
+// The month and day of the year's day field[yday]. A month starts fewer
+// than 366 days after January 1st, so the distance fits an int.
+void date_of_yday(int *f, i64 full_year, i64 january_first)
 {
-    int month = 12;
-    i64 start;
+    int month = 12, start;
     do
-        start = days_from_civil(i64{f[year]} + 1900, --month) - january_first;
+        start = static_cast<int>(days_from_civil(full_year, --month) - january_first);
     while (month > 0 && start > f[yday]);
     f[mon] = month;
-    f[mday] = static_cast<int>(f[yday] - start + 1);
+    f[mday] = f[yday] - start + 1;
 }
 
 // What the conversions settle together: the year from %C and %y, the hour
@@ -214,26 +220,31 @@ void finish(ScanState &st)
         f[year] = f[century] * 100 + (st.has(year_in_century) ? f[year_in_century] : 0) - 1900;
     else if (st.has(year_in_century))
         f[year] = f[year_in_century] + (f[year_in_century] < 69 ? 100 : 0);
-    if (st.twelve_hour && st.afternoon)
+    if (st.afternoon && (st.second_form >> hour & 1) != 0)
         f[hour] += 12;
     bool have_year = (st.given & (1u << year | 1u << century | 1u << year_in_century)) != 0;
-    i64 january_first = days_from_civil(i64{f[year]} + 1900, 0);
+    i64 full_year = i64{f[year]} + 1900;
+    i64 january_first = days_from_civil(full_year, 0);
+    int first_weekday = floor_mod(january_first + 4, 7);   // of January 1st; 1970-01-01 was a Thursday
     if (st.has(week) && st.has(wday) && have_year) {
-        int first = st.monday_weeks;            // the weekday that starts a week
-        f[yday] = mod7(7 + first - floor_mod(january_first + 4, 7)) + (f[week] - 1) * 7 + mod7(f[wday] - first);
+        // Both in range here: a week starts on weekday `first`, 0 or 1.
+        int first = st.second_form >> week & 1;
+        f[yday] = (7 + first - first_weekday) % 7 + (f[week] - 1) * 7 + (f[wday] + 7 - first) % 7;
         st.given |= 1u << yday;
     }
     if (st.has(yday) && have_year && !(st.has(mon) && st.has(mday))) {
-        date_of_yday(f, january_first);
+        date_of_yday(f, full_year, january_first);
         st.given |= 1u << mon;
     }
     if (!st.has(mon))
         return;
-    i64 days = days_from_civil(i64{f[year]} + 1900, f[mon]) + f[mday] - 1;
+    // The day of the month may be any int the record held: taken mod 7 (or
+    // mod 2^32) before it is added, it cannot overflow.
+    int start = static_cast<int>(days_from_civil(full_year, f[mon]) - january_first);   // from January 1st
     if (!st.has(wday))
-        f[wday] = floor_mod(days + 4, 7);   // 1970-01-01 was a Thursday
+        f[wday] = mod7(first_weekday + start + f[mday] % 7 - 1);
     if (!st.has(yday))
-        f[yday] = static_cast<int>(days - january_first);
+        f[yday] = static_cast<int>(static_cast<u32>(start) + f[mday] - 1);
 }
 }
 }
