@@ -48,9 +48,11 @@ ASFLAGS := -m32 -nostdinc -Iinclude -I.
 # - qsort's passes and getenv's scan are loops whose every round counts:
 #   -O2 keeps their variables in registers where -Os reloads them from the
 #   stack (qsort of 1000 ints: 436899 instructions against 498887 at -Os;
-#   getenv of the last of 20 entries: 168 against 180).
+#   getenv of the last of 20 entries: 168 against 180), without the padding
+#   -O2 puts before functions and loops (128 bytes; a loop is entered once).
 MEMFLAGS := -fno-tree-loop-distribute-patterns
-FILE_FLAGS = $(if $(filter string/mem%,$<),$(MEMFLAGS)) $(if $(filter env/getenv.cpp misc/qsort.cpp,$<),-O2) \
+UNPADDED := -fno-align-functions -fno-align-jumps -fno-align-loops -fno-align-labels
+FILE_FLAGS = $(if $(filter string/mem%,$<),$(MEMFLAGS)) $(if $(filter env/getenv.cpp misc/qsort.cpp,$<),-O2 $(UNPADDED)) \
 	$(if $(filter $(KEEP_ALIGNED) $(REALIGN),$<),-mpreferred-stack-boundary=4) \
 	$(if $(filter $(REALIGN),$<),-mincoming-stack-boundary=2)
 # The data follow the text in the file rather than on the next page
