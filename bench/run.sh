@@ -273,8 +273,8 @@ stripped() {
     fi
 }
 
-# What each source file puts in the image: the sizes of the functions and
-# data in the image's symbol table, each credited to the object that
+# What each source file puts in the image file: the sizes of the functions
+# and initialised data in the image's symbol table, each credited to the object that
 # defines it (globals by name, locals by name under their file's symbol);
 # what no object defines comes from libgcc. Aliases at one address count
 # once. Writes "SOURCE BYTES" lines, SOURCE relative to the tree.
@@ -288,10 +288,13 @@ symbol_sizes() {
             $2 ~ /^[A-Z]$/ { print "G", $1, src; next }
             { print "L", base "/" $1, src }'
     done > "$OUT/symbol-owners"
-    readelf -sW "$IMAGE_FULL" | awk '
+    # Zero-filled data (.bss) takes memory but no byte of the file.
+    nobits=$(readelf -SW "$IMAGE_FULL" | sed -n 's/^ *\[ *\([0-9]*\)\] [^ ]* *NOBITS .*/\1/p' | tr '\n' ' ')
+    readelf -sW "$IMAGE_FULL" | awk -v nobits="$nobits" '
+        BEGIN { n = split(nobits, list, " "); for (i = 1; i <= n; i++) zero[list[i]] = 1 }
         FNR == NR { owner[$1 " " $2] = $3; next }
         $4 == "FILE" { file = $8; next }
-        ($4 == "FUNC" || $4 == "OBJECT") && $3 > 0 && $7 != "UND" && $7 != "ABS" {
+        ($4 == "FUNC" || $4 == "OBJECT") && $3 > 0 && $7 != "UND" && $7 != "ABS" && !($7 in zero) {
             if (seen[$2 " " $3]++) next
             key = $5 == "LOCAL" ? "L " file "/" $8 : "G " $8
             src = (key in owner) ? owner[key] : "libgcc"

@@ -37,6 +37,11 @@ typedef struct { off_t __offset; } fpos_t;
 #define stdout ((FILE *)2)
 #define stderr ((FILE *)3)
 #define BUFSIZ 4096
+/* the longest path a file name may be, and the streams that can surely be
+   open at once: a stream is its descriptor, and sixteen fit within any
+   descriptor limit a system sets */
+#define FILENAME_MAX 4096
+#define FOPEN_MAX 16
 #define SEEK_SET 0
 #define SEEK_CUR 1
 #define SEEK_END 2
