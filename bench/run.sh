@@ -486,6 +486,10 @@ for h in hello_write hello_puts hello_printf; do
     gs=$(stripped glibc $h)
     echo "| \`$h\` client, stripped | $ts B | $gs B (static) | ≤ 1024 B | $(met "$ts" 1024) |"
 done | sed 's/n\/a B/n\/a/g'
+if [ "$isize" -gt "$TARGET_ALL" ]; then
+    echo
+    echo "The image is $((isize - TARGET_ALL)) B past its ceiling: the additions below are the interfaces that whole small tool sets call (the README's \"Size\" says why they are worth their bytes)."
+fi
 
 cat <<EOF
 
