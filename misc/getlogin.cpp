@@ -36,12 +36,8 @@ constinit char login_buffer[256] = {};
 [[gnu::always_inline]] inline int audit_name(char *name, size_t size)
 {
     char text[16];
-    int fd = open("/proc/self/loginuid", O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (read_small_file("/proc/self/loginuid", text, sizeof text) < 0)
         return -1;
-    ssize_t n = read(fd, text, sizeof text - 1);
-    close(fd);
-    text[n > 0 ? n : 0] = 0;
     char *end;
     unsigned long uid = strtoul(text, &end, 10);
     struct passwd pw, *found;

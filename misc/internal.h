@@ -11,6 +11,11 @@ namespace rt {
 // every getdents64 call.
 constexpr unsigned dir_buffer_size = 4140;
 
+// The text of the file at path, read in one call into size bytes of text
+// and ended with a null: its length, or -1 when it cannot be opened or
+// gives nothing.
+int read_small_file(const char *path, char *text, u32 size);
+
 // The state of lrand48, mrand48, srand48 and seed48: 0 until seeded.
 extern u16 rand48_state[3];
 // Advances the 48-bit state x (least significant word first) one step and

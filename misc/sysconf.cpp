@@ -2,12 +2,12 @@
 // the others from what start-up kept, the resource limits, the memory
 // counts and the kernel's lists of processors.
 #include <errno.h>
-#include <fcntl.h>
 #include <limits.h>
 #include <sys/resource.h>
 #include <sys/sysinfo.h>
 #include <tern.h>
 #include <unistd.h>
+#include "misc/internal.h"
 #include "startup/internal.h"
 
 namespace rt {
@@ -86,14 +86,8 @@ int number(const char *&p)
 int count_listed(const char *path)
 {
     char text[256];
-    int fd = open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (read_small_file(path, text, sizeof text) < 0)
         return -1;
-    int n = static_cast<int>(read(fd, text, sizeof text - 1));
-    close(fd);
-    if (n <= 0)
-        return -1;
-    text[n] = 0;
     int count = 0;
     for (const char *p = text; *p >= '0' && *p <= '9';) {
         int first = number(p), last = first;
