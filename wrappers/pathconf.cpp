@@ -2,8 +2,8 @@
 // system where they depend on it.
 #include <errno.h>
 #include <limits.h>
-#include <sys/statfs.h>
 #include <unistd.h>
+#include "wrappers/internal.h"
 
 namespace rt {
 namespace {
@@ -69,7 +69,7 @@ long file_limit(int name, const char *path, int fd)
         errno = EINVAL;
         return -1;
     }
-    if ((path != nullptr ? statfs(path, &fs) : fstatfs(fd, &fs)) != 0)
+    if (statfs_of(path, fd, &fs) != 0)
         return -1;
     return answer(name, fs);
 }

@@ -1,6 +1,6 @@
 // statvfs, fstatvfs: the kernel's 64-bit statfs record in the portable form.
-#include <sys/statfs.h>
 #include <sys/statvfs.h>
+#include "wrappers/internal.h"
 
 namespace rt {
 namespace {
@@ -17,7 +17,7 @@ static_assert(__builtin_offsetof(struct statvfs, f_favail) - __builtin_offsetof(
 int statvfs_of(const char *path, int fd, struct statvfs *buf)
 {
     struct statfs fs;
-    if ((path != nullptr ? statfs(path, &fs) : fstatfs(fd, &fs)) != 0)
+    if (statfs_of(path, fd, &fs) != 0)
         return -1;
     buf->f_bsize = fs.f_bsize;
     buf->f_frsize = fs.f_frsize;
