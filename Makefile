@@ -22,7 +22,8 @@ CXX := g++
 CC := gcc
 OBJCOPY := objcopy
 
-AREAS := startup syscalls malloc wrappers stdio ctype string conv env signal process net misc time tables terminal regex
+AREAS := startup syscalls malloc wrappers stdio ctype string conv env signal process net time tables terminal regex \
+	dirent login random search sysconf path
 
 # A switch is a chain of comparisons, never a table of addresses or values:
 # at -Os the tables cost more bytes than the chains (320 in all, measured),
@@ -36,7 +37,7 @@ SWITCHES := -fno-jump-tables -fno-tree-switch-conversion
 # alignment they were called with; the exit handlers, whose caller may be
 # the library (err, a failed exec's child), after realigning.
 STACK := -mpreferred-stack-boundary=2
-KEEP_ALIGNED := misc/qsort.cpp misc/bsearch.cpp startup/runtime_init.cpp
+KEEP_ALIGNED := search/qsort.cpp search/bsearch.cpp startup/runtime_init.cpp
 REALIGN := startup/exit_handlers.cpp
 CXXFLAGS := -m32 -march=i686 -std=c++20 -Os -fomit-frame-pointer -ffreestanding -fno-exceptions -fno-rtti \
 	-fno-threadsafe-statics -fno-asynchronous-unwind-tables -fno-unwind-tables \
@@ -52,7 +53,7 @@ ASFLAGS := -m32 -nostdinc -Iinclude -I.
 #   -O2 puts before functions and loops (128 bytes; a loop is entered once).
 MEMFLAGS := -fno-tree-loop-distribute-patterns
 UNPADDED := -fno-align-functions -fno-align-jumps -fno-align-loops -fno-align-labels
-FILE_FLAGS = $(if $(filter string/mem%,$<),$(MEMFLAGS)) $(if $(filter env/getenv.cpp misc/qsort.cpp,$<),-O2 $(UNPADDED)) \
+FILE_FLAGS = $(if $(filter string/mem%,$<),$(MEMFLAGS)) $(if $(filter env/getenv.cpp search/qsort.cpp,$<),-O2 $(UNPADDED)) \
 	$(if $(filter $(KEEP_ALIGNED) $(REALIGN),$<),-mpreferred-stack-boundary=4) \
 	$(if $(filter $(REALIGN),$<),-mincoming-stack-boundary=2)
 # The data follow the text in the file rather than on the next page

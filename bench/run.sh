@@ -284,6 +284,8 @@ symbol_sizes() {
         rel=${rel%.o}
         src=$rel.cpp
         [ -f "$TOP/$src" ] || src=$rel.S
+        # An object left behind by a source that moved is not in the image.
+        [ -f "$TOP/$src" ] || continue
         nm --defined-only -P "$obj" | awk -v src="$src" -v base="${src##*/}" '
             $2 ~ /^[A-Z]$/ { print "G", $1, src; next }
             { print "L", base "/" $1, src }'

@@ -9,10 +9,6 @@ namespace rt {
 // or not in set (complement 1). The terminator of s always ends the run.
 size_t str_span(const char *s, const char *set, int complement);
 
-// The length of path without its trailing slashes, a lone "/" kept; 0 for a
-// null or empty path. basename and dirname start from it.
-size_t path_length(const char *path);
-
 // A word holds a zero byte exactly when this is not 0; its lowest set bit
 // lies in the first zero byte (a borrow can only flag bytes above that one).
 [[gnu::always_inline]] constexpr u32 zero_bytes(u32 w) { return (w - 0x01010101u) & ~w & 0x80808080u; }

@@ -120,5 +120,5 @@ int main(void)
     alarm(60);
     history();
     writing();
-    return check_done("fake_utmp");
+    return check_done("fake_login");
 }

@@ -1,5 +1,5 @@
 // The 48-bit linear congruential generator's step, and the shared state.
-#include "misc/internal.h"
+#include "random/internal.h"
 
 namespace rt {
 constinit u16 rand48_state[3] = {0, 0, 0};

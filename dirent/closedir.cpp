@@ -2,7 +2,7 @@
 #include <dirent.h>
 #include <stdlib.h>
 #include <unistd.h>
-#include "misc/internal.h"
+#include "dirent/internal.h"
 
 extern "C" int closedir(DIR *dir)
 {

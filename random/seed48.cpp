@@ -1,6 +1,6 @@
 // Seeding the shared 48-bit state.
 #include <stdlib.h>
-#include "misc/internal.h"
+#include "random/internal.h"
 
 namespace rt {
 // The state as it was before the last seed48; seed48 hands out its address.

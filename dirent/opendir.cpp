@@ -3,7 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
-#include "misc/internal.h"
+#include "dirent/internal.h"
 
 namespace rt {
 DIR *dir_new(int fd)

@@ -8,7 +8,7 @@
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "misc/internal.h"
+#include "internal/base.h"
 
 namespace rt {
 namespace {

@@ -2,7 +2,7 @@
 // place; a path of slashes alone is "/", a null or empty one ".".
 #include <libgen.h>
 #include <string.h>
-#include "string/internal.h"
+#include "path/internal.h"
 
 namespace rt {
 size_t path_length(const char *path)

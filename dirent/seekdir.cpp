@@ -2,7 +2,7 @@
 // position empties the buffer, so the next readdir reads from there.
 #include <dirent.h>
 #include <unistd.h>
-#include "misc/internal.h"
+#include "dirent/internal.h"
 
 extern "C" void seekdir(DIR *dir, long loc)
 {

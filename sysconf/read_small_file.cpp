@@ -1,7 +1,7 @@
 // The whole text of a small kernel file (/proc, /sys) in one read.
 #include <fcntl.h>
 #include <unistd.h>
-#include "misc/internal.h"
+#include "sysconf/internal.h"
 
 namespace rt {
 int read_small_file(const char *path, char *text, u32 size)

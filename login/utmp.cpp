@@ -8,7 +8,7 @@
 #include <stddef.h>
 #include <string.h>
 #include <unistd.h>
-#include "misc/internal.h"
+#include "login/internal.h"
 
 // Other programs of this target read and write the file in this layout.
 static_assert(sizeof(struct utmp) == 384 && sizeof(struct utmpx) == 384);

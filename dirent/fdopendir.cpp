@@ -3,7 +3,7 @@
 #include <dirent.h>
 #include <errno.h>
 #include <sys/stat.h>
-#include "misc/internal.h"
+#include "dirent/internal.h"
 
 extern "C" DIR *fdopendir(int fd)
 {

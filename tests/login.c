@@ -324,5 +324,5 @@ int main(void)
         check_in_child("on a terminal", on_terminal);
     }
     check_in_child("with an audit identity", audited);
-    return check_done("utmp");
+    return check_done("login");
 }

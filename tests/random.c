@@ -92,5 +92,5 @@ int main(void)
     state_words();
     saved_state();
     caller_state();
-    return check_done("rand48");
+    return check_done("random");
 }

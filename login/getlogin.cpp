@@ -9,7 +9,8 @@
 #include <pwd.h>
 #include <stdlib.h>
 #include <string.h>
-#include "misc/internal.h"
+#include "login/internal.h"
+#include "sysconf/internal.h"
 
 namespace rt {
 namespace {

@@ -2,7 +2,7 @@
 // buffer, refilling it with one getdents64 call each time it runs dry.
 #include <dirent.h>
 #include <tern.h>
-#include "misc/internal.h"
+#include "dirent/internal.h"
 
 static_assert(__builtin_offsetof(struct dirent, d_reclen) == 16);
 static_assert(__builtin_offsetof(struct dirent, d_type) == 18);

@@ -4,7 +4,7 @@
 #include <limits.h>
 #include <stdlib.h>
 #include <unistd.h>
-#include "misc/internal.h"
+#include "dirent/internal.h"
 
 namespace rt {
 namespace {

@@ -1,7 +1,7 @@
 // dirname: the path without its last component and the slashes around it,
 // cut in place. "/" when only the root is left, "." when nothing is.
 #include <libgen.h>
-#include "string/internal.h"
+#include "path/internal.h"
 
 extern "C" char *dirname(char *path)
 {

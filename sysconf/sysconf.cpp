@@ -7,7 +7,7 @@
 #include <sys/sysinfo.h>
 #include <tern.h>
 #include <unistd.h>
-#include "misc/internal.h"
+#include "sysconf/internal.h"
 #include "startup/internal.h"
 
 namespace rt {

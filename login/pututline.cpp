@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <string.h>
 #include <unistd.h>
-#include "misc/internal.h"
+#include "login/internal.h"
 
 namespace rt {
 namespace {
