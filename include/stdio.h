@@ -25,10 +25,10 @@ int asprintf(char **__restrict, const char *__restrict, ...);
 int vasprintf(char **__restrict, const char *__restrict, __builtin_va_list);
 
 /* streams */
-/* A stream is not a structure: its handle is the descriptor plus one, with
-   no buffer, so there is nothing to flush. What a stream remembers (end of
-   file, an error, one byte pushed back) is kept for descriptors below 4096
-   and cleared when the descriptor is closed or opened as a stream. */
+/* A stream is not a structure: its handle is the descriptor plus one. What
+   a stream keeps (end of file, an error, a pushed-back byte, its buffer) is
+   kept by descriptor for descriptors below 4096, and written out and
+   cleared when the descriptor is closed; streams above are unbuffered. */
 typedef struct __tern_stream FILE;
 /* A handle is a small number, so no FILE * parameter is restrict-qualified:
    compilers would take stdin beside a size of 1 for the same pointer. */
@@ -81,25 +81,14 @@ off_t ftello(FILE *);
 void rewind(FILE *);
 int fgetpos(FILE *, fpos_t *__restrict);
 int fsetpos(FILE *, const fpos_t *);
-/* Streams are never buffered: every valid mode is accepted and changes
-   nothing; an unknown mode fails with EINVAL. */
 int setvbuf(FILE *, char *, int, size_t);
-static __inline void setbuf(FILE *__stream, char *__buf)
-{
-    (void)__stream;
-    (void)__buf;
-}
-static __inline void setlinebuf(FILE *__stream) { (void)__stream; }
-/* Operations over the descriptor itself; closing a stream is closing it. */
-static __inline int fileno(FILE *__stream) { return (int)(__SIZE_TYPE__)__stream - 1; }
-static __inline int fclose(FILE *__stream)
-{
-    extern int close(int);
-    return close(fileno(__stream));
-}
-static __inline int getc(FILE *__stream) { return fgetc(__stream); }
-static __inline int getchar(void) { return fgetc(stdin); }
-static __inline int putc(int __c, FILE *__stream) { return fputc(__c, __stream); }
+void setbuf(FILE *, char *);
+void setlinebuf(FILE *);
+int fclose(FILE *);
+int fileno(FILE *);
+int getc(FILE *);
+int getchar(void);
+int putc(int, FILE *);
 
 /* commands run by the shell (_PATH_BSHELL -c command) through a pipe: mode
    "r" reads their standard output, "w" writes their standard input; "re"

@@ -50,7 +50,8 @@ extern "C" FILE *popen(const char *command, const char *mode)
         errno = EMFILE;
     } else if (!cloexec || fcntl(mine, F_SETFD, FD_CLOEXEC) == 0) {
         // A popen stream already, with no child yet: the child closes it.
-        rt::stream_states[mine] = {0, 0, -1};
+        rt::stream_states[mine] = {};
+        rt::stream_states[mine].child = -1;
         pid = fork();
     }
     if (pid == 0)

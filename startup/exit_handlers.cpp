@@ -2,6 +2,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 #include "startup/internal.h"
+#include "stdio/internal.h"
 
 using ExitHook = void (*)(int);
 constinit ExitHook exit_hook = _exit;   // C linkage, as declared in internal.h
@@ -19,7 +20,10 @@ constinit bool exiting = false;
 
 // The walk starts at the head as it is now: a handler registered by a
 // handler goes in front of the walk and is not called. A nested exit from a
-// handler ends the process at once with its own status.
+// handler runs no further handler and ends the process with its own status.
+// Either way the streams are written out last (what a handler printed too),
+// and what they read ahead goes back where the descriptor can seek; a
+// failure there does not change the status.
 [[noreturn]] void run_exit_handlers(int status)
 {
     if (!exiting) {
@@ -27,6 +31,7 @@ constinit bool exiting = false;
         for (ExitHandler *h = exit_handler_list; h != nullptr; h = h->next)
             h->function(status, h->argument);
     }
+    sync_all_streams();
     _exit(status);
 }
 }

@@ -22,14 +22,6 @@ int open_flags(const char *mode)
     }
     return plus ? (flags & ~O_WRONLY) | O_RDWR : flags;
 }
-
-}
-
-FILE *open_stream(int fd)
-{
-    stream_reset(fd);
-    // A failed open is -1, whose handle is null.
-    return handle(fd);
 }
 }
 
@@ -39,7 +31,7 @@ extern "C" FILE *fopen(const char *path, const char *mode)
 }
 
 // The mode may not ask for an access the descriptor lacks; "a" sets its
-// append flag.
+// append flag. A stream the descriptor already had is written out first.
 extern "C" FILE *fdopen(int fd, const char *mode)
 {
     int has = fcntl(fd, F_GETFL);
@@ -53,5 +45,6 @@ extern "C" FILE *fdopen(int fd, const char *mode)
     }
     if ((wants & ~has & O_APPEND) != 0 && fcntl(fd, F_SETFL, has | O_APPEND) == -1)
         return nullptr;
-    return rt::open_stream(fd);
+    rt::release_stream(fd);
+    return rt::handle(fd);
 }

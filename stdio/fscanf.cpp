@@ -1,6 +1,7 @@
-// fscanf, vfscanf, scanf, vscanf: the scanner over a stream, one read per
-// byte; the one byte it looks at past the last field goes back to the
-// stream, so the next read starts there.
+// fscanf, vfscanf, scanf, vscanf: the scanner over a stream, a byte at a
+// time from its buffer; the one byte it looks at past the last field goes
+// back into the buffer, so the next read starts there and the caller's own
+// ungetc still has its place.
 #include <stdarg.h>
 #include <stdio.h>
 #include "conv/internal.h"
@@ -12,8 +13,11 @@ int rt::ScanInput::next_byte()
         return -1;
     if (p == held)
         return 0;
-    if (read_fully(held, 1, stream) != 1)
+    const char *window;
+    if (input_window(stream, window) == 0)
         return -1;
+    held[0] = static_cast<u8>(*window);
+    input_taken(stream, 1);
     before += static_cast<u32>(p - start);
     start = p = held;
     return held[0];

@@ -1,21 +1,26 @@
 // fseek, fseeko, ftell, ftello, rewind, fgetpos, fsetpos: the descriptor's
-// offset, less a byte pushed back, which a seek drops with the end of file.
+// offset, less what the stream read ahead and plus what it has not yet
+// written. A seek writes the output first and drops what was read ahead
+// (lseek does) with the end of file.
 #include <errno.h>
 #include <limits.h>
 #include <stdio.h>
+#include <tern.h>
 #include <unistd.h>
 #include "stdio/internal.h"
 
-namespace rt {
-namespace {
-bool has_pushed(StreamState *s) { return s != nullptr && (s->flags & stream_pushed) != 0; }
-}
-}
-
 extern "C" off_t ftello(FILE *stream)
 {
-    off_t at = lseek(rt::descriptor(stream), 0, SEEK_CUR);
-    return at > 0 && rt::has_pushed(rt::stream_state(stream)) ? at - 1 : at;
+    loff_t at;
+    if (raw_llseek(rt::descriptor(stream), 0, 0, &at, SEEK_CUR) != 0)
+        return -1;
+    if (rt::StreamState *s = rt::stream_state(stream)) {
+        at -= rt::unread_bytes(s);
+        if (s->buffer != nullptr)
+            at += s->buffer->pending;
+    }
+    // A byte pushed back before the first one read has no place before 0.
+    return at > 0 ? at : 0;
 }
 
 extern "C" long ftell(FILE *stream)
@@ -31,14 +36,12 @@ extern "C" long ftell(FILE *stream)
 extern "C" int fseeko(FILE *stream, off_t offset, int whence)
 {
     rt::StreamState *s = rt::stream_state(stream);
-    // Relative to the stream's position, one byte behind the kernel's while
-    // a byte is pushed back.
-    if (whence == SEEK_CUR && rt::has_pushed(s))
-        offset--;
+    if (s != nullptr && !rt::flush_output(s))
+        return -1;
     if (lseek(rt::descriptor(stream), offset, whence) == -1)
         return -1;
     if (s != nullptr)
-        s->flags &= ~(rt::stream_eof | rt::stream_pushed);
+        s->flags &= ~rt::stream_eof;
     return 0;
 }
 

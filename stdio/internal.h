@@ -1,30 +1,64 @@
-// The stream loops and the kernel log's state, as the other areas use them.
+// Streams as the other areas use them: the state kept for each descriptor,
+// its buffer, the loops that move bytes, and what the raw calls ask of them.
 #ifndef TERN_STDIO_INTERNAL_H
 #define TERN_STDIO_INTERNAL_H
 #include <stdio.h>
 #include "internal/base.h"
 
+// Called by the stubs of the kernel calls (syscalls/calls.def): before a
+// call that closes a descriptor, one that writes or otherwise needs its
+// pending output out first, and one that forks or executes.
 extern "C" void stream_forget(int fd);
+extern "C" void stream_flush_fd(int fd);
+extern "C" void streams_before_fork();
 
 namespace rt {
 // A handle is its descriptor plus one; null is the descriptor -1.
 inline int descriptor(FILE *stream) { return static_cast<int>(reinterpret_cast<u32>(stream)) - 1; }
 inline FILE *handle(int fd) { return reinterpret_cast<FILE *>(static_cast<u32>(fd) + 1); }
 
+// The buffer of a stream, made at its first buffered use. It holds input
+// read ahead (base[read_pos..read_end)) or output not yet written
+// (base[0..pending)), never both: a change of direction first empties it.
+struct StreamBuffer {
+    char *base;
+    u32 size;
+    u32 read_pos, read_end;
+    u32 pending;
+    StreamBuffer *next;         // every buffer, for fflush(NULL), fork and exit
+    int fd;
+    u8 owns_base;               // base was allocated apart from the record
+    u8 owns_record;             // the record (and its data) was allocated
+    u8 kind;                    // what fstat said: not yet asked, a file that
+                                // can seek, or anything else
+};
+enum : u8 { kind_unknown = 0, kind_seekable = 1, kind_stream = 2 };
+
 // What a stream remembers between calls: end of file seen, an error seen,
-// one byte pushed back, and the process at the other end of a pipe that
-// popen made (0 for any other stream). Kept in static storage for the descriptors
-// below stream_bound (all clean at start: zero-filled, nothing runs before
-// main); beyond it a stream remembers nothing and each call's result alone
-// reports what happened.
+// one byte pushed back where the buffer has no room for it, the buffering
+// mode (0 until decided), its buffer, and the process at the other end of a
+// pipe that popen made (0 for any other stream). Kept in static storage for
+// the descriptors below stream_bound, all clean at start (zero-filled:
+// nothing runs before main). Beyond the bound a stream is unbuffered and
+// remembers nothing: each call's own result reports what happened.
 constexpr u32 stream_bound = 4096;
 enum : u8 { stream_eof = 1, stream_error = 2, stream_pushed = 4 };
+enum : u8 { mode_unset = 0, mode_full = 1, mode_line = 2, mode_none = 3 };
 struct StreamState {
     u8 flags;
     u8 pushed;
+    u8 mode;
     pid_t child;
+    StreamBuffer *buffer;
 };
 extern StreamState stream_states[stream_bound];
+// The first of the buffers; null while no stream has one (the stubs test it).
+extern "C" StreamBuffer *stream_buffers;
+// Set while a vfork child runs on its parent's memory: it must leave the
+// parent's streams alone.
+extern "C" u8 in_vfork_child;
+// Set while a line-buffered stream holds part of a line.
+extern bool partial_line;
 
 // The state of a stream, or null beyond the bound (and for null).
 inline StreamState *stream_state(FILE *stream)
@@ -32,25 +66,74 @@ inline StreamState *stream_state(FILE *stream)
     u32 fd = static_cast<u32>(descriptor(stream));
     return fd < stream_bound ? &stream_states[fd] : nullptr;
 }
-// A descriptor closed or newly opened as a stream starts clean (the stubs
-// of close and dup2 call stream_forget, which does this).
-inline void stream_reset(int fd)
-{
-    if (static_cast<u32>(fd) < stream_bound)
-        stream_states[fd] = {};
-}
+inline StreamState *fd_state(int fd) { return stream_state(handle(fd)); }
 
-// The stream of a descriptor just opened (-1: null), its state cleared.
-FILE *open_stream(int fd);
 
-// Move up to count bytes, repeating a call cut short by a signal (errno is
-// set back to 0 first) and continuing after a partial transfer. They stop
-// at end of file, on a write of nothing and on any other failure, and
-// return the number of bytes moved; a failure leaves errno as the kernel
-// set it. A short transfer sets the stream's end-of-file or error
-// indicator; a read delivers a pushed-back byte first.
+// The kernel loops: up to count bytes, repeating a call cut short by a
+// signal (errno is set back to 0 first) and continuing after a partial
+// transfer. They stop at end of file, on a write of nothing and on any
+// other failure, and return the number of bytes moved; a failure leaves
+// errno as the kernel set it, and a short transfer sets the stream's
+// end-of-file or error indicator. They see no buffer.
 size_t read_fully(void *buffer, size_t count, FILE *stream);
 size_t write_fully(const void *buffer, size_t count, FILE *stream);
+// One read of up to count bytes, made again after a signal: its count, 0 at
+// end of file, -1 on a failure; the indicators record the last two.
+int read_once(StreamState *s, int fd, void *buffer, u32 count);
+
+// Input: the bytes that can be taken now, refilling (one kernel call) when
+// there are none: their number, 0 at end of file or on an error. A pushed
+// byte comes first; an unbuffered stream gives one byte at a time.
+u32 input_window(FILE *stream, const char *&bytes);
+// The first n bytes of the window were used.
+void input_taken(FILE *stream, u32 n);
+
+// The buffering mode of a stream, decided at its first use when it did not
+// ask for one; its buffer, made when there is none (null without memory);
+// standard input and output learn the descriptor's block size late.
+u8 stream_mode(StreamState *s, int fd);
+StreamBuffer *make_buffer(int fd, StreamState *s);
+// A buffer record joins the list and becomes the stream's.
+void link_buffer(StreamBuffer *b, StreamState *s);
+void settle_buffer(StreamBuffer *b);
+// Line-buffered streams' partial lines written, before input needs the kernel.
+void flush_partial_lines();
+// The bytes read but not yet taken (a pushed byte counts), and dropping them.
+u32 unread_bytes(const StreamState *s);
+void drop_input(StreamState *s);
+
+// Output: n bytes into the stream, by its buffering mode. The number of
+// them that went out or into the buffer: n, or fewer when a write failed
+// (errno and the error indicator set).
+u32 put_bytes(FILE *stream, const char *bytes, u32 n);
+// The buffer of a stream about to be written to, emptied of input and made
+// when there is none; null for an unbuffered stream.
+StreamBuffer *output_buffer(FILE *stream);
+// The pending output written: false when that failed.
+bool flush_output(StreamState *s);
+// After output was added: written out when the mode asks for it now.
+bool output_added(StreamState *s, const char *added, u32 n);
+
+// Input read ahead goes back to the kernel where the descriptor can seek
+// (its offset moves back to the stream's position); false when it cannot.
+bool give_back_input(StreamState *s);
+// Pending output written and input given back; nothing else changes.
+bool sync_stream(StreamState *s);
+// The buffer released, nothing written; with the state cleared too (a
+// descriptor just opened); or synced first (one closed or taken over).
+void free_buffer(StreamState *s);
+void discard_stream(int fd);
+bool release_stream(int fd);
+// The stream of a descriptor just opened (-1: null), starting clean.
+inline FILE *open_stream(int fd)
+{
+    discard_stream(fd);
+    return handle(fd);
+}
+// Every stream synced (fork, exec, exit); in a fork child, what was read
+// ahead from a descriptor that cannot seek stays the parent's.
+void sync_all_streams();
+void drop_stream_input();
 
 // The kernel log: its descriptor (-1 while closed), the options of the last
 // successful openlog and the identity put before each line.

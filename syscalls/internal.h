@@ -9,15 +9,18 @@ extern "C" int syscall_entry(int nr, ...);
 extern "C" int socketcall_entry(int number, const unsigned long *args);
 
 namespace rt {
-// The call numbers of the functions written in C++ (the WRAPPED lines of the
-// list): nr_open, nr_fcntl, ...
+// The number of every numbered call of the list: nr_read, nr_open, ...
 enum : int {
-#define CALL(name, nr)
-#define SOCKET(name, nr)
+#define CALL(name, nr) nr_##name = nr,
 #define WRAPPED(name, nr) nr_##name = nr,
+#define SOCKET(name, nr)
 #include "syscalls/calls.def"
 #undef CALL
+#undef WRAPPED
 #undef SOCKET
+#undef CLOSES
+#undef FLUSHES
+#undef FORKS
 };
 }
 

@@ -1,5 +1,7 @@
 /* Streams against the scripted stand-in kernel: short transfers, interrupted
-   and failing calls at chosen points, and exactly which calls are made. */
+   and failing calls at chosen points, and exactly which calls are made, by
+   unbuffered streams (one call per operation) and buffered ones (one call
+   per buffer). */
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -15,11 +17,21 @@ static int was(unsigned long i, unsigned long nr, int fd, const void *at, unsign
            fake_log[i].arg[1] == (unsigned long)at && fake_log[i].arg[2] == count;
 }
 
+/* The number of calls nr in the log. */
+static unsigned long calls_of(unsigned long nr)
+{
+    unsigned long i, n = 0;
+    for (i = 0; i < fake_count && i < FAKE_LOG; i++)
+        n += fake_log[i].nr == nr;
+    return n;
+}
+
 static void block_transfers(void)
 {
     char buf[16];
     FILE *s = HANDLE(6);
 
+    setvbuf(s, 0, _IONBF, 0);
     fake_reset();
     fake_answer(nr_read, 5);
     fake_answer(nr_read, 3);
@@ -71,6 +83,8 @@ static void line_output(void)
     static char text[300];
     static const char newline_text[] = "abc";
 
+    setvbuf(stdout, 0, _IONBF, 0);
+    setvbuf(HANDLE(9), 0, _IONBF, 0);
     fake_reset();
     fake_answer(nr_write, -EIO);
     fake_answer(nr_write, 1);
@@ -120,19 +134,58 @@ static void line_input(void)
     pipe(p);
     write(p[1], "x\ny", 3);
 
-    /* the first read is interrupted; the rest reach the real pipe */
+    /* the first read is interrupted; the next one reaches the real pipe and
+       takes all it holds */
     fake_reset();
     fake_answer(nr_read, -EINTR);
     errno = 77;
     CHECK("fgets: interrupted, then x and newline", fgets(buf, 10, HANDLE(p[0])) == buf);
     CHECK_STR("the line", buf, "x\n");
-    CHECK("errno 0, one read per byte", errno == 0 && fake_count == 3 && fake_log[1].arg[2] == 1);
-
+    CHECK("errno 0, the same read again", errno == 0 && fake_count >= 3 && fake_log[0].nr == nr_fstat &&
+          calls_of(nr_read) == 2 && was(fake_count - 2, nr_read, p[0], (const void *)fake_log[fake_count - 1].arg[1], 4096) &&
+          was(fake_count - 1, nr_read, p[0], (const void *)fake_log[fake_count - 1].arg[1], 4096));
     fake_reset();
+    CHECK_INT("the rest from the buffer", fgetc(HANDLE(p[0])), 'y');
+    CHECK_INT("no call", fake_count, 0);
+
     fake_answer(nr_read, -EIO);
     CHECK("fgets: EIO", fgets(buf, 10, HANDLE(p[0])) == 0);
-    CHECK("an empty line", buf[0] == 0 && errno == EIO);
-    CHECK_INT("the pipe is untouched", fgetc(HANDLE(p[0])), 'y');
+    CHECK("an empty line", buf[0] == 0 && errno == EIO && ferror(HANDLE(p[0])));
+    close(p[0]);
+    close(p[1]);
+}
+
+/* A buffered stream on a pipe: output waits for the buffer to fill or a
+   flush, and a flush writes it in one call, or continues after a short
+   one; a failure drops the output and sets the indicator. */
+static void buffered_output(void)
+{
+    int p[2], i;
+    FILE *f;
+    pipe(p);
+    f = HANDLE(p[1]);
+    fake_reset();
+    for (i = 0; i < 100; i++)
+        fputc('a' + i % 26, f);
+    fputs("tail", f);
+    fprintf(f, "%d", 12345);
+    CHECK("nothing written yet", calls_of(nr_write) == 0 && fake_log[0].nr == nr_fstat);
+    fake_reset();
+    fake_answer(nr_write, 40);
+    CHECK_INT("fflush", fflush(f), 0);
+    CHECK("a write of 109, then of the 69 left", fake_count == 2 && fake_log[0].arg[2] == 109 &&
+          fake_log[1].arg[1] == fake_log[0].arg[1] + 40 && fake_log[1].arg[2] == 69);
+    fake_reset();
+    CHECK_INT("fflush with nothing pending", fflush(f), 0);
+    CHECK_INT("makes no call", fake_count, 0);
+
+    fputs("lost", f);
+    fake_answer(nr_write, -EIO);
+    errno = 0;
+    CHECK_INT("a failing flush", fflush(f), EOF);
+    CHECK("EIO and the indicator", errno == EIO && ferror(f));
+    fake_reset();
+    CHECK("the output was dropped", fflush(f) == 0 && fake_count == 0);
     close(p[0]);
     close(p[1]);
 }
@@ -156,6 +209,7 @@ int main(void)
     block_transfers();
     line_output();
     line_input();
+    buffered_output();
     fake_reset();
     return check_done("fake_stdio");
 }

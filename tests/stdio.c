@@ -1,6 +1,6 @@
 /* Streams over real descriptors: pipes fed at once or by a slow writer,
-   interrupted transfers, failing descriptors, the formatted output's cut and
-   perror's lines, and fopen on files. */
+   interrupted transfers, failing descriptors, formatted output larger than
+   the buffer, perror's lines, and fopen on files. */
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -98,9 +98,15 @@ static void transfers(void)
     CHECK_INT("what reached the pipe", read(p[0], buf, sizeof buf), 11);
     CHECK("the low byte of 0x1e1, then the rest", same_bytes(buf, "\xe1" "abcdeftail", 11));
 
-    /* failures: short counts and EOF, errno from the kernel */
+    /* failures: short counts and EOF, errno from the kernel; a buffered
+       stream reports a write's failure when the buffer is written */
+    CHECK_INT("fputc on a read end is buffered", fputc('a', HANDLE(p[0])), 'a');
     errno = 0;
-    CHECK_INT("fputc on a read end", fputc('a', HANDLE(p[0])), EOF);
+    CHECK_INT("the flush fails", fflush(HANDLE(p[0])), EOF);
+    CHECK_INT("EBADF", errno, EBADF);
+    setvbuf(HANDLE(p[0]), 0, _IONBF, 0);
+    errno = 0;
+    CHECK_INT("unbuffered, fputc fails at once", fputc('a', HANDLE(p[0])), EOF);
     CHECK_INT("EBADF", errno, EBADF);
     close(p[0]);
     errno = 0;
@@ -210,7 +216,8 @@ static void interrupted(void)
     }
     interrupt_at_100ms();
     errno = 77;
-    CHECK_INT("fwrite through an interrupted write", fwrite("0123456789", 5, 2, HANDLE(p[1])), 2);
+    CHECK_INT("fwrite into the buffer", fwrite("0123456789", 5, 2, HANDLE(p[1])), 2);
+    CHECK_INT("its flush through an interrupted write", fflush(HANDLE(p[1])), 0);
     CHECK_INT("errno is 0 after the interruption", errno, 0);
     CHECK_INT("the signal came", alarms, 1);
     wait4(-1, &status, 0, 0);
@@ -254,16 +261,19 @@ static void printing(void)
     CHECK_INT("printf, fprintf and vprintf count bytes", r, 17 + 100 * 3 + 10000 * 2);
     CHECK_STR("printf, fprintf and vprintf output", captured, "12345 hello beef\n[z]ab");
 
+    /* no length is cut: a text larger than the buffer, and one that
+       crosses its end after earlier output */
     capture_start(1);
-    r = printf("%32766d!", 5);
+    r = printf("%60000d!", 5);
     n = capture_end();
-    CHECK("32767 characters are written whole", r == 32767 && n == 32767 && captured[32766] == '!');
+    CHECK("60001 characters are written whole", r == 60001 && n == 60001 && captured[59999] == '5' && captured[60000] == '!');
 
     capture_start(1);
-    r = printf("%32767d!", 5);
+    r = printf("%4000d|", 1);
+    r += printf("%4000d|", 2);
     n = capture_end();
-    CHECK_INT("more than 32767 characters: the result", r, 32767);
-    CHECK("the first 32767 are written", n == 32767 && captured[32765] == ' ' && captured[32766] == '5');
+    CHECK("two texts across the buffer's end", r == 8002 && n == 8002 && captured[3999] == '1' && captured[4000] == '|' &&
+          captured[8000] == '2' && captured[8001] == '|');
 
     capture_start(1);
     r = printf("");
@@ -309,7 +319,8 @@ static void opening(void)
     fputs("ONE", f);
     fclose(f);
     f = fopen("stdio.tmp", "rb");
-    CHECK_INT("fputc on a read-only stream", fputc('x', f), EOF);
+    fputc('x', f);
+    CHECK_INT("fputc on a read-only stream: the flush fails", fflush(f), EOF);
     CHECK_STR("r+ wrote over the start", fgets(line, sizeof line, f), "ONE\n");
     CHECK_STR("a appended", fgets(line, sizeof line, f), "two\n");
     CHECK("then end of file", fgets(line, sizeof line, f) == 0);

@@ -1,7 +1,7 @@
 /* What streams report and remember against the real kernel: failures on
    /dev/full, a closed descriptor and a pipe without a reader; end of file;
-   indicators cleared with a reused descriptor number; one byte of
-   push-back; getline and getdelim; fscanf stopping at the first byte it
+   indicators cleared with a reused descriptor number; push-back;
+   getline and getdelim; fscanf stopping at the first byte it
    does not use; positions; fdopen; temporary files; descriptor printing. */
 #include <errno.h>
 #include <fcntl.h>
@@ -14,28 +14,36 @@
 #include <unistd.h>
 #include "check.h"
 
-/* Every output function on a stream whose writes fail with `err`: EOF, a
-   short count or -1, the kernel's errno, the error indicator, and fflush
-   reporting it until clearerr. */
+/* Every output function on a stream whose writes fail with `err`.
+   Unbuffered: EOF, a short count or -1 at once. Buffered: the output is
+   taken, and fflush fails. Either way the kernel's errno and the error
+   indicator, which stays until clearerr; a flush with nothing to write
+   then succeeds. A descriptor that is not open gets no buffer: its calls
+   fail at once in either mode. */
 static void failing_output(const char *name, FILE *f, int err)
 {
     static const char *const what[] = { "fputc", "fputs", "fwrite", "fprintf" };
-    unsigned int i;
-    for (i = 0; i < COUNT(what); i++) {
-        int r = 0;
-        clearerr(f);
-        errno = 0;
-        switch (i) {
-        case 0: r = fputc('x', f) == EOF; break;
-        case 1: r = fputs("text", f) == EOF; break;
-        case 2: r = fwrite("abcdef", 2, 3, f) == 0; break;
-        default: r = fprintf(f, "%d", 42) == -1; break;
+    unsigned int i, buffered;
+    for (buffered = 0; buffered < 2; buffered++) {
+        setvbuf(f, 0, buffered ? _IOFBF : _IONBF, 0);
+        for (i = 0; i < COUNT(what); i++) {
+            int failed = 0;
+            clearerr(f);
+            errno = 0;
+            switch (i) {
+            case 0: failed = fputc('x', f) == EOF; break;
+            case 1: failed = fputs("text", f) == EOF; break;
+            case 2: failed = fwrite("abcdef", 2, 3, f) == 0; break;
+            default: failed = fprintf(f, "%d", 42) == -1; break;
+            }
+            if (buffered && err != EBADF)
+                failed = !failed && errno == 0 && !ferror(f) && fflush(f) == EOF;
+            CHECK(what[i], failed);
+            CHECK_INT(name, errno, err);
+            CHECK(name, ferror(f) && !feof(f) && fflush(f) == 0);
+            clearerr(f);
+            CHECK(name, !ferror(f));
         }
-        CHECK(what[i], r);
-        CHECK_INT(name, errno, err);
-        CHECK(name, ferror(f) && !feof(f) && fflush(f) == EOF);
-        clearerr(f);
-        CHECK(name, !ferror(f) && fflush(f) == 0);
     }
 }
 
@@ -49,13 +57,12 @@ static void failures(void)
         int saved = dup(1);
         dup2(fd, 1);
         errno = 0;
-        CHECK_INT("puts on /dev/full", puts("x"), EOF);
-        CHECK("puts: ENOSPC, the indicator", errno == ENOSPC && ferror(stdout));
-        clearerr(stdout);
-        errno = 0;
-        CHECK_INT("printf on /dev/full", printf("%s\n", "x"), -1);
-        CHECK("printf: ENOSPC, the indicator", errno == ENOSPC && ferror(stdout) && fflush(stdout) == EOF);
-        CHECK_INT("putchar on /dev/full", putchar('x'), EOF);
+        CHECK_INT("puts on /dev/full: buffered", puts("x"), 1);
+        CHECK_INT("printf on /dev/full: buffered", printf("%s\n", "x"), 2);
+        CHECK("no error yet", errno == 0 && !ferror(stdout));
+        CHECK_INT("fflush(stdout)", fflush(stdout), EOF);
+        CHECK("ENOSPC, the indicator", errno == ENOSPC && ferror(stdout));
+        CHECK_INT("putchar on /dev/full", putchar('x'), 'x');
         dup2(saved, 1);
         close(saved);
         CHECK("dup2 onto a descriptor clears its indicators", !ferror(stdout));
@@ -121,9 +128,10 @@ static void push_back(void)
     lseek(fd, 0, SEEK_SET);
     CHECK_INT("fgetc", fgetc(f), 'x');
     CHECK_INT("ungetc gives back its byte", ungetc('q', f), 'q');
-    CHECK_INT("a second push-back is refused", ungetc('r', f), EOF);
     CHECK_INT("ftell counts it", ftell(f), 0);
-    CHECK("fgets sees it", fgets(buf, sizeof buf, f) == buf && strcmp(buf, "qyz\n") == 0);
+    CHECK_INT("a second push-back before the buffer's start", ungetc('r', f), 'r');
+    CHECK_INT("a third is refused", ungetc('s', f), EOF);
+    CHECK("fgets sees them, the last first", fgets(buf, sizeof buf, f) == buf && strcmp(buf, "rqyz\n") == 0);
     CHECK_INT("ungetc of EOF", ungetc(EOF, f), EOF);
     CHECK_INT("end of file", fgetc(f), EOF);
     CHECK_INT("ungetc of 0xff after the end", ungetc(0x1ff, f), 0xff);

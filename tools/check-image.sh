@@ -21,7 +21,7 @@ fi
 # C names assembly uses), a libgcc helper or a linker-made boundary.
 internal='_start runtime_init exit_hook syscall_entry syscall_stub_entry syscall_result
 socketcall_entry socketcall_stub_entry signal_return_trampoline signal_return_with_info
-stream_forget'
+stream_forget stream_flush_fd streams_before_fork stream_buffers in_vfork_child'
 for sym in $(nm -g --defined-only "$image" | awk '{print $3}'); do
     case $sym in
     _ZN2rt*|_ZNK2rt*|_ZZN2rt*) continue ;;
@@ -51,7 +51,7 @@ done
 unistd=$(echo '#include <asm/unistd_32.h>' | gcc -m32 -E -dM - 2>/dev/null)
 net=$(echo '#include <linux/net.h>' | gcc -m32 -E -dM - 2>/dev/null)
 [ -n "$unistd" ] || fail "cannot read the kernel's call numbers (asm/unistd_32.h)"
-grep -E '^(CALL|WRAPPED|SOCKET|CLOSES)\(' "$calls" | while IFS= read -r line; do
+grep -E '^(CALL|WRAPPED|SOCKET|CLOSES|FLUSHES|FORKS)\(' "$calls" | while IFS= read -r line; do
     kind=${line%%(*}
     name=$(echo "$line" | sed -E 's/^[A-Z]+\(([a-z_0-9]+),.*/\1/')
     nr=$(echo "$line" | sed -E 's/^[A-Z]+\([a-z_0-9]+, *([0-9]+)[,)].*/\1/')

@@ -1,0 +1,271 @@
+// Stream buffers: made at a stream's first buffered use, written out,
+// given back and released; the list of them that fflush(NULL), fork, exec
+// and exit walk, and the hooks the raw calls' stubs call.
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <tern.h>
+#include <unistd.h>
+#include "startup/internal.h"
+#include "stdio/internal.h"
+
+extern "C" {
+constinit rt::StreamBuffer *stream_buffers = nullptr;
+constinit rt::u8 in_vfork_child = 0;
+}
+
+namespace rt {
+constinit StreamState stream_states[stream_bound] = {};
+constinit bool partial_line = false;
+
+namespace {
+// Standard input and output keep their buffers in static storage: pages of
+// zeros cost nothing until they are touched.
+constinit StreamBuffer standard_records[2] = {};
+constinit char standard_data[2][BUFSIZ] = {};
+
+// What fstat tells of a descriptor: whether it can seek (a file or a block
+// device), and the size its buffer should have: BUFSIZ, or the descriptor's
+// own block size where that is larger; 0 when the descriptor is not open.
+u32 ask_kernel(StreamBuffer *b)
+{
+    int saved = errno;
+    struct stat st;
+    u32 size = BUFSIZ;
+    b->kind = kind_stream;
+    if (fstat(b->fd, &st) == 0) {
+        if (S_ISREG(st.st_mode) || S_ISBLK(st.st_mode))
+            b->kind = kind_seekable;
+        if (static_cast<u32>(st.st_blksize) > size)
+            size = static_cast<u32>(st.st_blksize);
+    } else if (errno == EBADF) {
+        size = 0;
+    }
+    errno = saved;
+    return size;
+}
+
+void unlink_buffer(StreamBuffer *b)
+{
+    for (StreamBuffer **p = &stream_buffers; *p != nullptr; p = &(*p)->next)
+        if (*p == b) {
+            *p = b->next;
+            return;
+        }
+}
+}
+
+// Standard input and output ask the kernel only when their buffer is first
+// filled or first full, so that a short program's output costs no fstat; a
+// larger block size then gets a larger buffer.
+void settle_buffer(StreamBuffer *b)
+{
+    if (b->kind != kind_unknown)
+        return;
+    u32 size = ask_kernel(b);
+    if (size <= b->size || b->fd >= 2 || b->base != standard_data[b->fd])
+        return;
+    if (auto *p = static_cast<char *>(malloc(size))) {
+        memcpy(p, b->base, b->pending);
+        b->base = p;
+        b->size = size;
+        b->owns_base = 1;
+    }
+}
+
+void link_buffer(StreamBuffer *b, StreamState *s)
+{
+    b->next = stream_buffers;
+    stream_buffers = b;
+    s->buffer = b;
+    // From now on exit has output to write.
+    if (exit_hook == _exit)
+        exit_hook = run_exit_handlers;
+}
+
+// The buffer of a stream whose mode buffers it; null when no memory is
+// left (the stream is then unbuffered for this call).
+StreamBuffer *make_buffer(int fd, StreamState *s)
+{
+    StreamBuffer *b;
+    if (fd < 2) {
+        b = &standard_records[fd];
+        *b = {standard_data[fd], BUFSIZ, 0, 0, 0, nullptr, fd, 0, 0, kind_unknown};
+    } else {
+        StreamBuffer probe{};
+        probe.fd = fd;
+        u32 size = ask_kernel(&probe);
+        // A descriptor that is not open gets no buffer: the call fails at
+        // once, and nothing waits to be written to whatever opens that
+        // number next.
+        if (size == 0)
+            return nullptr;
+        b = static_cast<StreamBuffer *>(malloc(sizeof *b + size));
+        if (b == nullptr)
+            return nullptr;
+        *b = {reinterpret_cast<char *>(b + 1), size, 0, 0, 0, nullptr, fd, 0, 1, probe.kind};
+    }
+    link_buffer(b, s);
+    return b;
+}
+
+// Standard error is unbuffered, standard output line buffered on a
+// terminal (one question: its settings, which only a terminal has),
+// everything else fully buffered.
+u8 stream_mode(StreamState *s, int fd)
+{
+    if (s->mode == mode_unset) {
+        s->mode = mode_full;
+        if (fd == 2) {
+            s->mode = mode_none;
+        } else if (fd == 1) {
+            int saved = errno;
+            struct termios settings;
+            if (ioctl(1, TCGETS, &settings) == 0)
+                s->mode = mode_line;
+            errno = saved;
+        }
+    }
+    return s->mode;
+}
+
+bool flush_output(StreamState *s)
+{
+    StreamBuffer *b = s->buffer;
+    u32 n = b != nullptr ? b->pending : 0;
+    if (n == 0)
+        return true;
+    // Emptied first: what cannot be written is dropped, not tried again by
+    // every later call, and the error indicator tells.
+    b->pending = 0;
+    return write_fully(b->base, n, handle(b->fd)) == n;
+}
+
+bool output_added(StreamState *s, const char *added, u32 n)
+{
+    if (s->mode != mode_line)
+        return true;
+    if (memchr(added, '\n', n) != nullptr)
+        return flush_output(s);
+    partial_line = true;
+    return true;
+}
+
+// A prompt without its newline is written before the answer is read.
+void flush_partial_lines()
+{
+    partial_line = false;
+    for (StreamBuffer *b = stream_buffers; b != nullptr; b = b->next) {
+        StreamState *s = &stream_states[b->fd];
+        if (s->mode == mode_line)
+            flush_output(s);
+    }
+}
+
+u32 unread_bytes(const StreamState *s)
+{
+    const StreamBuffer *b = s->buffer;
+    return (b != nullptr ? b->read_end - b->read_pos : 0) + ((s->flags & stream_pushed) != 0);
+}
+
+void drop_input(StreamState *s)
+{
+    s->flags &= ~stream_pushed;
+    if (StreamBuffer *b = s->buffer)
+        b->read_pos = b->read_end = 0;
+}
+
+bool give_back_input(StreamState *s)
+{
+    u32 unread = unread_bytes(s);
+    if (unread != 0) {
+        StreamBuffer *b = s->buffer;
+        if (b != nullptr && b->kind == kind_stream)
+            return false;
+        int saved = errno;
+        loff_t at;
+        i64 back = -static_cast<i64>(unread);
+        bool moved = raw_llseek(static_cast<int>(s - stream_states), static_cast<u32>(static_cast<u64>(back) >> 32),
+                                static_cast<u32>(back), &at, SEEK_CUR) == 0;
+        errno = saved;
+        if (!moved)
+            return false;
+    }
+    drop_input(s);
+    return true;
+}
+
+bool sync_stream(StreamState *s)
+{
+    bool written = flush_output(s);
+    give_back_input(s);
+    return written;
+}
+
+void free_buffer(StreamState *s)
+{
+    if (StreamBuffer *b = s->buffer) {
+        unlink_buffer(b);
+        if (b->owns_base)
+            free(b->base);
+        if (b->owns_record)
+            free(b);
+        s->buffer = nullptr;
+    }
+}
+
+void discard_stream(int fd)
+{
+    if (StreamState *s = fd_state(fd)) {
+        free_buffer(s);
+        *s = {};
+    }
+}
+
+bool release_stream(int fd)
+{
+    StreamState *s = fd_state(fd);
+    bool written = s == nullptr || sync_stream(s);
+    discard_stream(fd);
+    return written;
+}
+
+void sync_all_streams()
+{
+    int saved = errno;
+    for (StreamBuffer *b = stream_buffers; b != nullptr; b = b->next)
+        sync_stream(&stream_states[b->fd]);
+    errno = saved;
+}
+
+void drop_stream_input()
+{
+    for (StreamBuffer *b = stream_buffers; b != nullptr; b = b->next)
+        drop_input(&stream_states[b->fd]);
+}
+}
+
+// The hooks of the stubs. A vfork child shares its parent's memory: the
+// parent's streams stay as they are whatever the child closes.
+extern "C" void stream_forget(int fd)
+{
+    if (rt::in_vfork_child)
+        return;
+    int saved = errno;
+    rt::release_stream(fd);
+    errno = saved;
+}
+
+extern "C" void stream_flush_fd(int fd)
+{
+    if (rt::StreamState *s = rt::fd_state(fd)) {
+        int saved = errno;
+        rt::flush_output(s);
+        errno = saved;
+    }
+}
+
+extern "C" void streams_before_fork() { rt::sync_all_streams(); }

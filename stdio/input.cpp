@@ -1,0 +1,67 @@
+// The input side of a stream: the bytes that can be taken now, and one
+// kernel read to refill them when there are none.
+#include "stdio/internal.h"
+
+namespace rt {
+namespace {
+// Beyond the state table a stream has nowhere to keep a byte: it reads one
+// at a time, and its caller takes it at once.
+constinit char lone_byte = 0;
+
+// One kernel read: of a whole buffer (what one read gives, on a pipe or a
+// terminal), or for an unbuffered stream of one byte, kept as if pushed
+// back. Pending output and other streams' partial lines go out first.
+u32 refill(StreamState *s, int fd, const char *&bytes)
+{
+    if (partial_line)
+        flush_partial_lines();
+    StreamBuffer *b = s->buffer;
+    if (b == nullptr && stream_mode(s, fd) != mode_none)
+        b = make_buffer(fd, s);
+    if (b == nullptr) {
+        if (read_once(s, fd, &s->pushed, 1) != 1)
+            return 0;
+        s->flags |= stream_pushed;
+        bytes = reinterpret_cast<const char *>(&s->pushed);
+        return 1;
+    }
+    flush_output(s);
+    settle_buffer(b);
+    int n = read_once(s, fd, b->base, b->size);
+    b->read_pos = 0;
+    b->read_end = n > 0 ? static_cast<u32>(n) : 0;
+    bytes = b->base;
+    return b->read_end;
+}
+}
+
+u32 input_window(FILE *stream, const char *&bytes)
+{
+    StreamState *s = stream_state(stream);
+    if (s == nullptr) {
+        bytes = &lone_byte;
+        return static_cast<u32>(read_fully(&lone_byte, 1, stream));
+    }
+    if (s->flags & stream_pushed) {
+        bytes = reinterpret_cast<const char *>(&s->pushed);
+        return 1;
+    }
+    if (StreamBuffer *b = s->buffer; b != nullptr && b->read_pos < b->read_end) {
+        bytes = b->base + b->read_pos;
+        return b->read_end - b->read_pos;
+    }
+    return refill(s, descriptor(stream), bytes);
+}
+
+// The window was the pushed byte when there was one.
+void input_taken(FILE *stream, u32 n)
+{
+    StreamState *s = stream_state(stream);
+    if (s == nullptr || n == 0)
+        return;
+    if (s->flags & stream_pushed)
+        s->flags &= ~stream_pushed;
+    else
+        s->buffer->read_pos += n;
+}
+}
