@@ -18,9 +18,12 @@ struct __tern_dir {
     char *next;                 // the record readdir returns next, while left != 0
     // Directory offsets telldir met that do not fit in a long (the 64-bit
     // hashes some file systems give a 64-bit kernel's callers); a long below
-    // -1 stands for one by its place here. Allocated, null until the first.
+    // -1 stands for one by its place here. One allocated block, null until
+    // the first: room for mark_room offsets, then a hash table of twice as
+    // many slots, each 0 or an offset's place plus one, so that telldir
+    // finds an offset it met before in constant time.
     rt::i64 *marks;
-    rt::u32 mark_count;
+    rt::u32 mark_count, mark_room;
     char buffer[rt::dir_buffer_size];
 };
 

@@ -14,7 +14,7 @@ DIR *dir_new(int fd)
     dir->fd = fd;
     dir->left = 0;
     dir->marks = nullptr;
-    dir->mark_count = 0;
+    dir->mark_count = dir->mark_room = 0;
     return dir;
 }
 }

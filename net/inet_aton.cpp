@@ -1,14 +1,21 @@
-// inet_aton, inet_addr: dotted IPv4 text, read by the scanner.
+// inet_aton, inet_addr: dotted IPv4 text.
 #include <arpa/inet.h>
-#include <stdio.h>
 
-// Each number keeps its low eight bits, white space before each is
-// skipped, and whatever follows the fourth is not examined.
+// Four numbers of decimal digits joined by dots, nothing else: no sign and
+// no white space, so that no other text passes for an address. Each number
+// keeps its low eight bits, and whatever follows the fourth is not examined.
 extern "C" int inet_aton(const char *cp, struct in_addr *inp)
 {
     unsigned char b[4];
-    if (sscanf(cp, "%hhu.%hhu.%hhu.%hhu", &b[0], &b[1], &b[2], &b[3]) != 4)
-        return 0;
+    for (int i = 0; i < 4; i++) {
+        if (i != 0 && *cp++ != '.')
+            return 0;
+        unsigned digit = static_cast<unsigned char>(*cp) - '0';
+        if (digit > 9)
+            return 0;
+        for (b[i] = 0; digit <= 9; digit = static_cast<unsigned char>(*++cp) - '0')
+            b[i] = static_cast<unsigned char>(b[i] * 10 + digit);
+    }
     __builtin_memcpy(&inp->s_addr, b, 4);
     return 1;
 }

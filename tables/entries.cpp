@@ -37,26 +37,20 @@ int next_entry(LineReader &reader, Fill fill, Target &target)
 }
 
 namespace {
-// Whether the line's first field is name, or, with no name, whether its
-// third field is the number id; malformed lines are settled by the fill.
+// Whether the line's first field is the whole name (so a name holding a
+// colon or a newline matches nothing), or, with no name, whether its third
+// field is the number id, read as the fill reads it; whatever else makes a
+// line malformed is settled by the fill.
 bool matches(const char *line, const Key &key)
 {
     if (key.name != nullptr) {
-        size_t n = strlen(key.name);
-        return strncmp(line, key.name, n) == 0 && line[n] == ':';
+        size_t n = strcspn(line, ":");
+        return strncmp(line, key.name, n) == 0 && key.name[n] == 0;
     }
     const char *field = strchr(line, ':');
     field = field != nullptr ? strchr(field + 1, ':') : nullptr;
-    if (field == nullptr)
-        return false;
-    char number[16];
-    size_t n = strcspn(field + 1, ":");
     u32 id;
-    if (n >= sizeof number)
-        return false;
-    memcpy(number, field + 1, n);
-    number[n] = 0;
-    return parse_id(number, id) && id == key.id;
+    return field != nullptr && parse_id(field + 1, id, ':') && id == key.id;
 }
 }
 
@@ -107,18 +101,19 @@ int split(char *text, char sep, char **fields, int max)
     }
 }
 
-bool parse_id(const char *text, u32 &value)
+bool parse_id(const char *text, u32 &value, char stop)
 {
     u64 v = 0;
-    if (*text == 0)
-        return false;
-    for (; *text != 0; text++) {
-        if (*text < '0' || *text > '9')
+    const char *p = text;
+    for (; *p != stop && *p != 0; p++) {
+        if (*p < '0' || *p > '9')
             return false;
-        v = v * 10 + static_cast<u32>(*text - '0');
+        v = v * 10 + static_cast<u32>(*p - '0');
         if (v > 0xffffffffu)
             return false;
     }
+    if (p == text)
+        return false;
     value = static_cast<u32>(v);
     return true;
 }

@@ -89,8 +89,9 @@ int fill_group(const char *line, void *record, char *buffer, size_t size);
 // The fields of text separated by sep, each ended by a NUL in place of its
 // separator; the number of fields found, counting no further than max + 1.
 int split(char *text, char sep, char **fields, int max);
-// A decimal user or group number of up to 32 bits; false when malformed.
-bool parse_id(const char *text, u32 &value);
+// A decimal user or group number of up to 32 bits, any number of leading
+// zeros, ended by stop or the NUL; false when malformed.
+bool parse_id(const char *text, u32 &value, char stop = 0);
 // The text and its NUL into the buffer; false when it does not fit.
 bool copy_line(const char *line, char *buffer, size_t size);
 }

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "check.h"
@@ -257,6 +258,73 @@ static void positions(void)
     rmdir("dirent.tmp/pos");
 }
 
+#define BIG 30000
+
+/* User processor time so far, in microseconds. */
+static long long user_us(void)
+{
+    struct rusage r;
+    getrusage(RUSAGE_SELF, &r);
+    return (long long)r.ru_utime.tv_sec * 1000000 + r.ru_utime.tv_usec;
+}
+
+/* big/NNNNN */
+static char *big_name(char *buf, int i)
+{
+    memcpy(buf, "dirent.tmp/big/", 15);
+    buf[15] = (char)('0' + i / 10000);
+    buf[16] = (char)('0' + i / 1000 % 10);
+    buf[17] = (char)('0' + i / 100 % 10);
+    buf[18] = (char)('0' + i / 10 % 10);
+    buf[19] = (char)('0' + i % 10);
+    buf[20] = 0;
+    return buf;
+}
+
+/* A place before every entry of a large directory, each asked for again
+   after seekdir: the time it takes stays small however many places the
+   handle remembers (a 64-bit kernel may give offsets that a long cannot
+   hold), and the places stay right. */
+static void many_places(void)
+{
+    static long place[BIG + 3];
+    static ino_t ino[BIG + 3];
+    char name[32];
+    struct dirent *e;
+    long long start, spent;
+    int i, n = 0, same = 1, right = 1;
+    DIR *d;
+    mkdir("dirent.tmp/big", 0700);
+    for (i = 0; i < BIG; i++)
+        close(open(big_name(name, i), O_WRONLY | O_CREAT, 0600));
+    d = opendir("dirent.tmp/big");
+    start = user_us();
+    while (n < BIG + 3) {
+        place[n] = telldir(d);
+        if ((e = readdir(d)) == 0)
+            break;
+        ino[n++] = e->d_ino;
+    }
+    for (i = 0; i < n; i++) {
+        seekdir(d, place[i]);
+        same &= telldir(d) == place[i];
+    }
+    spent = user_us() - start;
+    CHECK_INT("every entry", n, BIG + 2);
+    CHECK("telldir after seekdir gives each place again", same);
+    CHECK("in well under a second of processor time", spent < 1000000);
+    for (i = n - 1; i >= 0; i -= 997) {
+        seekdir(d, place[i]);
+        e = readdir(d);
+        right &= e != 0 && e->d_ino == ino[i];
+    }
+    CHECK("seekdir goes to each place", right);
+    closedir(d);
+    for (i = 0; i < BIG; i++)
+        unlink(big_name(name, i));
+    rmdir("dirent.tmp/big");
+}
+
 int main(void)
 {
     mkdir(top, 0700);
@@ -267,6 +335,7 @@ int main(void)
     check_in_child("failures", failures);
     on_descriptor();
     positions();
+    many_places();
     unlink(plain);
     rmdir(empty);
     rmdir(top);

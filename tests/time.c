@@ -236,6 +236,31 @@ static void test_strftime(void)
     CHECK("and with %+4Y", strftime(buf, sizeof buf, "%+4Y", &tm) && !strcmp(buf, "+12345"));
 }
 
+/* A field far wider than the buffer: the work stops where the buffer does,
+   the count does not wrap past 2^32 characters, and a width past any
+   buffer's size is no small one. Each gives 0 and writes nothing past the
+   buffer (its end is followed by an inaccessible page). */
+static void test_strftime_wide(void)
+{
+    static const char *const wide[] = {
+        "%1000000000Y", "%+1000000000C", "%1000000000F",
+        "%2147483647Y%2147483647Yabc",      /* 2^32 + 1 characters */
+        "%2147483648Y", "%4294967295Y", "%4294967297Y", "%99999999999999999999Y",
+    };
+    struct tm tm;
+    time_t t = 1234567890;
+    char *buf = check_guarded(16, 1);
+    unsigned int i;
+    long long start = now(CLOCK_PROCESS_CPUTIME_ID);
+    gmtime_r(&t, &tm);
+    for (i = 0; i < COUNT(wide); i++)
+        CHECK_INT(wide[i], strftime(buf, 16, wide[i], &tm), 0);
+    CHECK("in well under a second of processor time", now(CLOCK_PROCESS_CPUTIME_ID) - start < NS / 2);
+    CHECK_INT("a field as wide as the buffer allows", strftime(buf, 16, "%15Y", &tm), 15);
+    CHECK_STR("is padded", buf, "000000000002009");
+    CHECK_INT("one more does not fit", strftime(buf, 16, "%16Y", &tm), 0);
+}
+
 int main(void)
 {
     alarm(60);
@@ -244,5 +269,6 @@ int main(void)
     test_broken_down();
     test_normalise();
     test_strftime();
+    test_strftime_wide();
     return check_done("time");
 }

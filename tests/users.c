@@ -9,6 +9,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "check.h"
 
@@ -240,6 +241,74 @@ static void test_initgroups(void)
     }
 }
 
+/* Lookups by name and number in files of the test's own: in a child whose
+   root is a directory holding them (where the privilege allows). A name
+   matches the whole first field only, so a name with a colon or a newline
+   matches nothing; a number matches whatever its leading zeros, and a line
+   whose number is not one of 32 bits is skipped by every reader alike. */
+static void lookups_in_own_root(void)
+{
+    const char *users[] = {
+        "root:x:0:0:root:/root:/bin/sh\n",
+        "advuser:x:4242:4242:adv:/home/adv:/bin/sh\n",
+        "wrapped:x:4294967338:1:w:/w:/bin/sh\n",          /* 2^32 + 42 */
+        "zeros:x:00000000000000000042:0000000000000000000000000100:z:/z:/bin/sh\n",
+        "signed:x:+43:1:s:/s:/bin/sh\n",
+        "badgid:x:44:-1:b:/b:/bin/sh\n",
+    };
+    const char *groups[] = {
+        "root:x:0:\n",
+        "wrapped:x:4294967338:a\n",
+        "zeros:x:0000000000000000000042:a,b\n",
+    };
+    static const char *const no_name[] = {
+        "root:x", "root:", "advuser:x:4242", "advuser:x:4242:4242:adv:/home/adv:/bin/sh", "advuser\n",
+        "adv", "advuserx", "", "wrapped", "signed", "badgid",
+    };
+    static const uid_t no_number[] = { 43, 44 };        /* "+43"; a group of -1 */
+    struct passwd pw, *p;
+    struct group gr, *g;
+    char buf[512];
+    unsigned int i, n;
+    mkdir("users.root", 0755);
+    mkdir("users.root/etc", 0755);
+    write_file("users.root/etc/passwd", users, COUNT(users));
+    write_file("users.root/etc/group", groups, COUNT(groups));
+    if (chroot("users.root") != 0) {
+        CHECK("chroot refused only for want of privilege", errno == EPERM && getuid() != 0);
+        return;
+    }
+    chdir("/");
+    for (i = 0; i < COUNT(no_name); i++) {
+        CHECK(no_name[i], getpwnam(no_name[i]) == 0);
+        p = &pw;
+        CHECK_INT(no_name[i], getpwnam_r(no_name[i], &pw, buf, sizeof buf, &p), 0);
+        CHECK(no_name[i], p == 0);
+        CHECK(no_name[i], getgrnam(no_name[i]) == 0);
+        g = &gr;
+        CHECK(no_name[i], getgrnam_r(no_name[i], &gr, buf, sizeof buf, &g) == 0 && g == 0);
+    }
+    for (i = 0; i < COUNT(no_number); i++)
+        CHECK("a skipped line is not found by number", getpwuid(no_number[i]) == 0);
+    CHECK("a whole name", (p = getpwnam("advuser")) && p->pw_uid == 4242);
+    CHECK("root", (p = getpwnam("root")) && p->pw_uid == 0);
+    CHECK("leading zeros by name", (p = getpwnam("zeros")) && p->pw_uid == 42 && p->pw_gid == 100);
+    CHECK("and by number", (p = getpwuid(42)) && !strcmp(p->pw_name, "zeros") && p->pw_gid == 100);
+    CHECK("by number, caller's buffer", getpwuid_r(42, &pw, buf, sizeof buf, &p) == 0 && p == &pw &&
+          !strcmp(pw.pw_name, "zeros"));
+    CHECK("a group by number", (g = getgrgid(42)) && !strcmp(g->gr_name, "zeros"));
+    CHECK("by number, caller's buffer", getgrgid_r(42, &gr, buf, sizeof buf, &g) == 0 && g == &gr &&
+          !strcmp(gr.gr_name, "zeros"));
+    CHECK("and by name", (g = getgrnam("zeros")) && g->gr_gid == 42);
+    CHECK("a group of 2^32 + 42 is no group", getgrnam("wrapped") == 0);
+    for (n = 0; (p = getpwent()) != 0; n++)
+        CHECK("getpwent skips the same lines", !strcmp(p->pw_name, n == 0 ? "root" : n == 1 ? "advuser" : "zeros"));
+    CHECK_INT("three users", n, 3);
+    for (n = 0; (g = getgrent()) != 0; n++)
+        CHECK("getgrent skips the same lines", !strcmp(g->gr_name, n == 0 ? "root" : "zeros"));
+    CHECK_INT("two groups", n, 2);
+}
+
 static int mount_is(const struct mntent *m, const char *fsname, const char *dir, const char *type,
                     const char *opts, int freq, int passno)
 {
@@ -315,6 +384,11 @@ int main(void)
     test_system_passwd();
     test_system_group();
     check_in_child("initgroups", test_initgroups);
+    check_in_child("lookups", lookups_in_own_root);
+    unlink("users.root/etc/passwd");
+    unlink("users.root/etc/group");
+    rmdir("users.root/etc");
+    rmdir("users.root");
     test_mount_file();
     test_proc_mounts();
     return check_done("users");

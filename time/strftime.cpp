@@ -4,18 +4,23 @@
 
 namespace rt {
 namespace {
-struct TimeOutput {             // where the text goes; count goes on past size
+// Where the text goes. The count stops at size, which then means the text
+// (with its NUL) did not fit: it never wraps, and no field costs more than
+// the room left, however wide.
+struct TimeOutput {
     char *buffer;
     u32 size, count;
-    void put(char c) { if (count < size) buffer[count] = c; count++; }
+    void put(char c) { if (count < size) buffer[count++] = c; }
     void put_text(const char *s, u32 n) { while (n-- != 0) put(*s++); }
+    void fill(char c, u32 n) { while (n-- != 0 && count < size) buffer[count++] = c; }
 };
 
 // One conversion: its flag ('0', '+' or 0), its field width (0 when none
-// was given) and the conversion character.
+// was given; one that no buffer could hold stops at 2^32 - 1) and the
+// conversion character.
 struct TimeSpec {
     char flag;
-    int width;
+    u32 width;
     char conversion;
 };
 
@@ -39,22 +44,23 @@ void put_name(TimeOutput &out, const char *const *names, int count, int index, b
 // between the sign and the digits, spaces before the sign. With the '+'
 // flag a year (or century) that has more than `plus_over` digits, or a
 // field wider than that, is marked with '+': the expanded form of a year.
-void put_number(TimeOutput &out, i64 value, int width, char pad, bool plus, int plus_over)
+void put_number(TimeOutput &out, i64 value, u32 width, char pad, bool plus, u32 plus_over)
 {
     char digits[20];
-    int n = 0;
+    u32 n = 0;
     u64 magnitude = value < 0 ? 0 - static_cast<u64>(value) : static_cast<u64>(value);
     do {
         digits[n++] = static_cast<char>('0' + divide(magnitude, 10));
     } while (magnitude != 0);
     char sign = value < 0 ? '-' : plus && (n > plus_over || width > plus_over) ? '+' : 0;
-    int fill = width - n - (sign != 0);
-    for (; pad == ' ' && fill > 0; fill--)
-        out.put(' ');
+    u32 used = n + (sign != 0), fill = width > used ? width - used : 0;
+    if (pad == ' ') {
+        out.fill(' ', fill);
+        fill = 0;
+    }
     if (sign != 0)
         out.put(sign);
-    for (; fill > 0; fill--)
-        out.put('0');
+    out.fill('0', fill);
     while (n != 0)
         out.put(digits[--n]);
 }
@@ -94,7 +100,7 @@ int last_two(i64 year) { return floor_mod(year, 100); }
 // the conversion is not numeric.
 struct Numeric {
     i64 value;
-    int width;
+    u32 width;
 };
 // The conversions that print a field of the record as it stands (the day
 // of the year and the month counted from 1): the field, its default width.
@@ -140,7 +146,7 @@ void put_numeric(TimeOutput &out, const TimeSpec &spec, const Numeric &n)
 {
     char c = spec.conversion;
     char pad = spec.flag != 0 ? '0' : c == 'e' ? ' ' : '0';
-    int plus_over = c == 'C' ? 2 : 4;
+    u32 plus_over = c == 'C' ? 2 : 4;
     bool plus = spec.flag == '+' && (c == 'C' || c == 'Y' || c == 'G');
     put_number(out, n.value, spec.width != 0 ? spec.width : n.width, pad, plus, plus_over);
 }
@@ -179,8 +185,10 @@ const char *parse_spec(const char *f, TimeSpec &spec)
 {
     spec.flag = *f == '0' || *f == '+' ? *f++ : 0;
     spec.width = 0;
-    while (*f >= '0' && *f <= '9')
-        spec.width = spec.width * 10 + (*f++ - '0');
+    while (*f >= '0' && *f <= '9') {
+        u32 digit = static_cast<u32>(*f++ - '0');
+        spec.width = spec.width < 429496729 ? spec.width * 10 + digit : 0xffffffffu;
+    }
     if (*f == 'E' || *f == 'O')
         f++;
     spec.conversion = *f;
