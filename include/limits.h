@@ -43,6 +43,8 @@
 #define SYMLOOP_MAX 40
 #define LINE_MAX 2048
 #define NZERO 20
+/* the most getentropy gives at once */
+#define GETENTROPY_MAX 256
 
 /* The least every conforming system offers: what a portable program may
    count on, whatever this one gives. */

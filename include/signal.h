@@ -138,6 +138,8 @@ typedef struct {
 
 __TERN_BEGIN
 int kill(pid_t, int);
+/* kill(-pgrp, sig): every process of the group (0: the caller's group) */
+int killpg(pid_t, int);
 int sigprocmask(int, const sigset_t *__restrict, sigset_t *__restrict);
 int sigpending(sigset_t *);
 int sigsuspend(const sigset_t *);

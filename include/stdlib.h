@@ -16,6 +16,8 @@ void *calloc(size_t, size_t);
 
 /* process exit */
 void exit(int) __TERN_NORETURN;
+/* _exit: ends the process at once, running no handler */
+void _Exit(int) __TERN_NORETURN;
 int atexit(void (*)(void));
 int on_exit(void (*)(int, void *), void *);
 

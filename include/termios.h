@@ -18,6 +18,9 @@ struct termios {
     cc_t c_cc[NCCS];
 };
 
+/* a control character of this value is no key at all */
+#define _POSIX_VDISABLE '\0'
+
 /* indices of c_cc */
 #define VINTR 0
 #define VQUIT 1

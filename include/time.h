@@ -29,8 +29,13 @@ struct tm {
 #define CLOCK_BOOTTIME 7
 #define TIMER_ABSTIME 1
 
+/* clock() counts microseconds of processor time */
+#define CLOCKS_PER_SEC ((clock_t)1000000)
+
 __TERN_BEGIN
 time_t time(time_t *);
+/* the processor time of this process; -1 past LONG_MAX microseconds */
+clock_t clock(void);
 int nanosleep(const struct timespec *, struct timespec *);
 int clock_gettime(clockid_t, struct timespec *);
 int clock_getres(clockid_t, struct timespec *);

@@ -15,6 +15,9 @@
 #define SEEK_CUR 1
 #define SEEK_END 2
 
+/* a terminal's control character of this value is no key at all */
+#define _POSIX_VDISABLE '\0'
+
 /* What sysconf answers; any other name fails with EINVAL. */
 #define _SC_ARG_MAX 0
 #define _SC_CLK_TCK 1
@@ -44,6 +47,88 @@
 #define _SC_MONOTONIC_CLOCK 24
 #define _SC_SAVED_IDS 25
 #define _SC_JOB_CONTROL 26
+#define _SC_UIO_MAXIOV _SC_IOV_MAX
+/* fixed limits of the utilities and the kernel */
+#define _SC_BC_BASE_MAX 27
+#define _SC_BC_DIM_MAX 28
+#define _SC_BC_SCALE_MAX 29
+#define _SC_BC_STRING_MAX 30
+#define _SC_COLL_WEIGHTS_MAX 31
+#define _SC_EXPR_NEST_MAX 32
+#define _SC_CHARCLASS_NAME_MAX 33
+#define _SC_RTSIG_MAX 34
+#define _SC_TIMER_MAX 35
+#define _SC_DELAYTIMER_MAX 36
+#define _SC_MQ_OPEN_MAX 37
+#define _SC_MQ_PRIO_MAX 38
+#define _SC_SEM_NSEMS_MAX 39
+#define _SC_SEM_VALUE_MAX 40
+#define _SC_AIO_LISTIO_MAX 41
+#define _SC_AIO_MAX 42
+#define _SC_AIO_PRIO_DELTA_MAX 43
+#define _SC_ATEXIT_MAX 44
+#define _SC_SS_REPL_MAX 45
+#define _SC_NZERO 46
+#define _SC_MINSIGSTKSZ 47
+#define _SC_SIGSTKSZ 48
+#define _SC_XOPEN_XCU_VERSION 49
+/* options: 200809 (or 1) for what this system offers, -1 for what it lacks */
+#define _SC_2_C_BIND 50
+#define _SC_2_C_DEV 51
+#define _SC_2_CHAR_TERM 52
+#define _SC_2_FORT_DEV 53
+#define _SC_2_FORT_RUN 54
+#define _SC_2_LOCALEDEF 55
+#define _SC_2_SW_DEV 56
+#define _SC_2_UPE 57
+#define _SC_2_PBS 58
+#define _SC_2_PBS_ACCOUNTING 59
+#define _SC_2_PBS_CHECKPOINT 60
+#define _SC_2_PBS_LOCATE 61
+#define _SC_2_PBS_MESSAGE 62
+#define _SC_2_PBS_TRACK 63
+#define _SC_XOPEN_CRYPT 64
+#define _SC_XOPEN_ENH_I18N 65
+#define _SC_XOPEN_LEGACY 66
+#define _SC_XOPEN_REALTIME 67
+#define _SC_XOPEN_REALTIME_THREADS 68
+#define _SC_XOPEN_SHM 69
+#define _SC_XOPEN_STREAMS 70
+#define _SC_XOPEN_UNIX 71
+#define _SC_REGEXP 72
+#define _SC_SHELL 73
+#define _SC_ADVISORY_INFO 74
+#define _SC_ASYNCHRONOUS_IO 75
+#define _SC_CLOCK_SELECTION 76
+#define _SC_CPUTIME 77
+#define _SC_FSYNC 78
+#define _SC_IPV6 79
+#define _SC_MAPPED_FILES 80
+#define _SC_MEMLOCK 81
+#define _SC_MEMLOCK_RANGE 82
+#define _SC_MEMORY_PROTECTION 83
+#define _SC_MESSAGE_PASSING 84
+#define _SC_PRIORITIZED_IO 85
+#define _SC_PRIORITY_SCHEDULING 86
+#define _SC_RAW_SOCKETS 87
+#define _SC_REALTIME_SIGNALS 88
+#define _SC_SEMAPHORES 89
+#define _SC_SHARED_MEMORY_OBJECTS 90
+#define _SC_SPAWN 91
+#define _SC_SPORADIC_SERVER 92
+#define _SC_SYNCHRONIZED_IO 93
+#define _SC_TIMERS 94
+#define _SC_TYPED_MEMORY_OBJECTS 95
+#define _SC_V6_ILP32_OFF32 96
+#define _SC_V6_ILP32_OFFBIG 97
+#define _SC_V6_LP64_OFF64 98
+#define _SC_V6_LPBIG_OFFBIG 99
+#define _SC_V7_ILP32_OFF32 100
+#define _SC_V7_ILP32_OFFBIG 101
+#define _SC_V7_LP64_OFF64 102
+#define _SC_V7_LPBIG_OFFBIG 103
+/* from the resource limits, as the first eleven */
+#define _SC_SIGQUEUE_MAX 104
 
 /* What pathconf and fpathconf answer for a file */
 #define _PC_LINK_MAX 0
@@ -196,6 +281,9 @@ extern char *optarg;
 extern int optopt;
 extern int opterr;
 int getopt(int, char *const [], const char *);
+
+/* up to GETENTROPY_MAX (256) bytes from the kernel's random source */
+int getentropy(void *, size_t);
 
 __TERN_END
 #endif

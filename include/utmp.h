@@ -20,6 +20,14 @@ struct exit_status {
 struct utmp {
     __TERN_UTMP_FIELDS(exit_status)
 };
+/* The last login of each user, in the file _PATH_LASTLOG at the offset
+   user number times the record's 292 bytes. */
+struct lastlog {
+    int ll_time;                      /* seconds since 1970, 32 bits */
+    char ll_line[UT_LINESIZE];
+    char ll_host[UT_HOSTSIZE];
+};
+
 /* the older names of fields */
 #define ut_name ut_user
 #define ut_time ut_tv.tv_sec
@@ -39,5 +47,7 @@ int getutid_r(const struct utmp *, struct utmp *, struct utmp **);
 int getutline_r(const struct utmp *, struct utmp *, struct utmp **);
 void updwtmp(const char *, const struct utmp *);
 void logwtmp(const char *, const char *, const char *);
+/* as in <pty.h> */
+int login_tty(int);
 __TERN_END
 #endif

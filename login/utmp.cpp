@@ -18,6 +18,9 @@ static_assert(offsetof(struct utmp, ut_host) == 76 && offsetof(struct utmp, ut_e
 static_assert(offsetof(struct utmp, ut_session) == 336 && offsetof(struct utmp, ut_tv) == 340);
 static_assert(offsetof(struct utmp, ut_addr_v6) == 348 && offsetof(struct utmp, __ut_reserved) == 364);
 static_assert(offsetof(struct utmpx, ut_tv) == offsetof(struct utmp, ut_tv));
+// So is the last-login file, which the library itself does not read.
+static_assert(sizeof(struct lastlog) == 292 && offsetof(struct lastlog, ll_line) == 4);
+static_assert(offsetof(struct lastlog, ll_host) == 36);
 
 namespace rt {
 constinit UtmpFile utmp_file = {_PATH_UTMP, -1, 0, 0};

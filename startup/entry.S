@@ -28,15 +28,20 @@ exit:
     jmp *exit_hook
     .size exit, . - exit
 
-/* _exit(status): kernel call 1, which ends this task. The kernel does not
-   come back; should it, the privileged hlt faults rather than run on. */
+/* _exit(status), and _Exit, its second name: kernel call 1, which ends
+   this task. The kernel does not come back; should it, the privileged hlt
+   faults rather than run on. */
     .globl _exit
     .type _exit, @function
+    .globl _Exit
+    .type _Exit, @function
 _exit:
+_Exit:
     movl 4(%esp), %ebx
     movl $1, %eax
     int $0x80
     hlt
     .size _exit, . - _exit
+    .size _Exit, . - _Exit
 
     .section .note.GNU-stack, "", @progbits

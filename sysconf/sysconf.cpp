@@ -3,6 +3,7 @@
 // counts and the kernel's lists of processors.
 #include <errno.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/sysinfo.h>
 #include <tern.h>
@@ -24,17 +25,75 @@ long aux_value(unsigned long type)
 
 // From _SC_LOGIN_NAME_MAX on, the answers that never change; -1 where there
 // is no limit (the user and group records are lines of any length; there
-// are no time zone names) and errno is left as it was.
-constexpr long fixed[] = {
+// are no time zone names) or where an option is not offered, and errno is
+// left as it was.
+constexpr long yes = 200809, no = -1;
+constexpr long answers[] = {
     LOGIN_NAME_MAX, TTY_NAME_MAX, LINE_MAX, NGROUPS_MAX, SYMLOOP_MAX,
     -1, -1,                     // _SC_GETPW_R_SIZE_MAX, _SC_GETGR_R_SIZE_MAX
     RE_DUP_MAX, IOV_MAX,
     -1,                         // _SC_TZNAME_MAX
-    200809, 200809, 700,        // _SC_VERSION, _SC_2_VERSION, _SC_XOPEN_VERSION
-    200809,                     // _SC_MONOTONIC_CLOCK
+    yes, yes, 700,              // _SC_VERSION, _SC_2_VERSION, _SC_XOPEN_VERSION
+    yes,                        // _SC_MONOTONIC_CLOCK
     1, 1,                       // _SC_SAVED_IDS, _SC_JOB_CONTROL
+    99, 2048, 99, 1000,         // the calculator's bases, array size, scale, string
+    255, 32, 2048,              // _SC_COLL_WEIGHTS_MAX, _SC_EXPR_NEST_MAX, _SC_CHARCLASS_NAME_MAX
+    32,                         // _SC_RTSIG_MAX: the kernel's signals 33 to 64
+    -1, INT_MAX,                // _SC_TIMER_MAX, _SC_DELAYTIMER_MAX
+    -1, 32768,                  // _SC_MQ_OPEN_MAX, _SC_MQ_PRIO_MAX
+    -1, INT_MAX,                // _SC_SEM_NSEMS_MAX, _SC_SEM_VALUE_MAX
+    -1, -1, 20,                 // _SC_AIO_LISTIO_MAX, _SC_AIO_MAX, _SC_AIO_PRIO_DELTA_MAX
+    INT_MAX,                    // _SC_ATEXIT_MAX: the handlers are a list
+    -1, NZERO, MINSIGSTKSZ, SIGSTKSZ,
+    4,                          // _SC_XOPEN_XCU_VERSION
+    yes, yes, yes, no, no,      // _SC_2_C_BIND, _SC_2_C_DEV, _SC_2_CHAR_TERM, the Fortran ones
+    no, yes, no,                // _SC_2_LOCALEDEF (no locales), _SC_2_SW_DEV, _SC_2_UPE
+    no, no, no, no, no, no,     // the batch system
+    no, no, no, no, no, no, no, no,   // _SC_XOPEN_CRYPT ... _SC_XOPEN_UNIX
+    1, 1,                       // _SC_REGEXP, _SC_SHELL
+    no, no, yes, yes, yes,      // _SC_ADVISORY_INFO ... _SC_FSYNC
+    yes, yes, yes, yes, yes,    // _SC_IPV6 ... _SC_MEMORY_PROTECTION
+    no, no, no, yes, no,        // _SC_MESSAGE_PASSING ... _SC_REALTIME_SIGNALS
+    no, no, no, no, yes,        // _SC_SEMAPHORES ... _SC_SYNCHRONIZED_IO
+    no, no,                     // _SC_TIMERS, _SC_TYPED_MEMORY_OBJECTS
+    no, 1, no, no, no, 1, no, no,   // 32-bit int, long and pointer with a 64-bit off_t
 };
-static_assert(sizeof fixed / sizeof fixed[0] == _SC_JOB_CONTROL - _SC_LOGIN_NAME_MAX + 1);
+constexpr u32 answer_count = sizeof answers / sizeof answers[0];
+static_assert(answer_count == _SC_V7_LPBIG_OFFBIG - _SC_LOGIN_NAME_MAX + 1);
+static_assert(_SC_SIGQUEUE_MAX == _SC_V7_LPBIG_OFFBIG + 1);
+
+// The table the image holds: each answer once, and for each name a byte,
+// the place of its answer (a byte rather than a long per name).
+constexpr u32 distinct_count()
+{
+    u32 count = 0;
+    for (u32 i = 0; i < answer_count; i++) {
+        u32 j = 0;
+        while (j < i && answers[j] != answers[i])
+            j++;
+        count += j == i;
+    }
+    return count;
+}
+struct Answers {
+    long value[distinct_count()];
+    u8 place[answer_count];
+};
+constexpr Answers pack()
+{
+    Answers packed = {};
+    u32 count = 0;
+    for (u32 i = 0; i < answer_count; i++) {
+        u32 j = 0;
+        while (j < count && packed.value[j] != answers[i])
+            j++;
+        if (j == count)
+            packed.value[count++] = answers[i];
+        packed.place[i] = static_cast<u8>(j);
+    }
+    return packed;
+}
+constexpr Answers fixed = pack();
 
 // The soft limit of a resource; RLIM_INFINITY when there is none.
 u64 soft_limit(int resource)
@@ -125,8 +184,8 @@ long processors(const char *list)
 extern "C" long sysconf(int name)
 {
     unsigned index = static_cast<unsigned>(name - _SC_LOGIN_NAME_MAX);
-    if (index < sizeof rt::fixed / sizeof rt::fixed[0])
-        return rt::fixed[index];
+    if (index < rt::answer_count)
+        return rt::fixed.value[rt::fixed.place[index]];
     switch (name) {
     case _SC_ARG_MAX: return rt::argument_space();
     case _SC_CLK_TCK: return rt::aux_value(rt::at_clktck);
@@ -139,6 +198,7 @@ extern "C" long sysconf(int name)
     case _SC_PAGESIZE: return static_cast<long>(page_size);
     case _SC_PHYS_PAGES:
     case _SC_AVPHYS_PAGES: return rt::memory_pages(name == _SC_AVPHYS_PAGES);
+    case _SC_SIGQUEUE_MAX: return rt::limit_or_none(RLIMIT_SIGPENDING);
     default:
         errno = EINVAL;
         return -1;

@@ -4,11 +4,21 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
+#include "terminal/internal.h"
 
 namespace rt {
 namespace {
-// The last name ptsname made; the longest, "/dev/pts/4294967295", needs 20.
-constinit char ptsname_buffer[32] = {};
+// The last name ptsname made.
+constinit char ptsname_buffer[pty_name_size] = {};
+}
+
+int pty_name(int fd, char *name)
+{
+    unsigned int index;
+    if (ioctl(fd, TIOCGPTN, &index) != 0)
+        return -1;
+    snprintf(name, pty_name_size, "/dev/pts/%u", index);
+    return 0;
 }
 }
 
@@ -26,9 +36,5 @@ extern "C" int unlockpt(int fd)
 
 extern "C" char *ptsname(int fd)
 {
-    unsigned int index;
-    if (ioctl(fd, TIOCGPTN, &index) != 0)
-        return nullptr;
-    snprintf(rt::ptsname_buffer, sizeof rt::ptsname_buffer, "/dev/pts/%u", index);
-    return rt::ptsname_buffer;
+    return rt::pty_name(fd, rt::ptsname_buffer) == 0 ? rt::ptsname_buffer : nullptr;
 }

@@ -1,12 +1,18 @@
 /* The kernel-call wrappers against the scripted stand-in kernel: answers the
    real kernel cannot be made to give here (a refused break, a break that
-   cannot grow, a failed uname, the raw priority words) and the one call
-   that must never run for real, reboot. */
+   cannot grow, a failed uname, the raw priority words, short and
+   interrupted random reads, an unreadable processor clock), the words a
+   wait with a signal mask hands over, and the one call that must never run
+   for real, reboot. */
 #include <errno.h>
+#include <limits.h>
+#include <signal.h>
 #include <string.h>
 #include <sys/ioctl.h>
 #include <sys/reboot.h>
 #include <sys/resource.h>
+#include <sys/select.h>
+#include <time.h>
 #include <unistd.h>
 #include "check.h"
 #include "fake/fake.h"
@@ -233,6 +239,57 @@ static void others(void)
     CHECK_INT("ERANGE", errno, ERANGE);
 }
 
+/* getentropy goes on after a signal and after a short read, at the
+   first byte still missing, and asks for no blocking-free read. */
+static void entropy(void)
+{
+    char buf[16];
+    fake_reset();
+    fake_answer(nr_getrandom, -EINTR);
+    fake_answer(nr_getrandom, 5);
+    fake_answer(nr_getrandom, 11);
+    errno = 77;
+    CHECK_INT("getentropy: interrupted, then short", getentropy(buf, sizeof buf), 0);
+    CHECK_INT("getentropy: errno as before", errno, 77);
+    CHECK_INT("getentropy: three reads", fake_count, 3);
+    CHECK("getentropy: the whole buffer, flags 0", ARG(0, 0) == (unsigned long)buf && ARG(0, 1) == 16 && ARG(0, 2) == 0);
+    CHECK("getentropy: again after the signal", ARG(1, 0) == (unsigned long)buf && ARG(1, 1) == 16);
+    CHECK("getentropy: then the rest", ARG(2, 0) == (unsigned long)(buf + 5) && ARG(2, 1) == 11 && ARG(2, 2) == 0);
+    fake_reset();
+    fake_answer(nr_getrandom, -ENOSYS);
+    CHECK("getentropy: no source", getentropy(buf, sizeof buf) == -1 && errno == ENOSYS);
+    fake_reset();
+    CHECK("getentropy: too much", getentropy(buf, GETENTROPY_MAX + 1) == -1 && errno == EINVAL);
+    CHECK_INT("getentropy: asks nothing", fake_count, 0);
+}
+
+static void processor_clock(void)
+{
+    fake_reset();
+    fake_answer(nr_clock_gettime, -EINVAL);
+    CHECK_INT("clock: an unreadable clock", clock(), -1);
+    CHECK_INT("clock: the process's clock", ARG(0, 0), CLOCK_PROCESS_CPUTIME_ID);
+}
+
+/* The sets pass as they are; the time goes as a copy the kernel may
+   change; the sixth word is the address of the mask's record. */
+static void waiting(void)
+{
+    fd_set r, w;
+    struct timespec t = { 3, 4 };
+    sigset_t mask = 0;
+    fake_reset();
+    fake_answer(nr_pselect, 0);
+    fake_answer(nr_pselect, 0);
+    CHECK_INT("pselect", pselect(9, &r, &w, 0, &t, &mask), 0);
+    CHECK("pselect: the count and the sets",
+          ARG(0, 0) == 9 && ARG(0, 1) == (unsigned long)&r && ARG(0, 2) == (unsigned long)&w && ARG(0, 3) == 0);
+    CHECK("pselect: a copy of the time", ARG(0, 4) != 0 && ARG(0, 4) != (unsigned long)&t);
+    CHECK("pselect: the mask's record", ARG(0, 5) != 0 && ARG(0, 5) != (unsigned long)&mask);
+    CHECK_INT("pselect: no time, no mask", pselect(0, 0, 0, 0, 0, 0), 0);
+    CHECK("pselect: no time is null", ARG(1, 4) == 0 && ARG(1, 5) != 0);
+}
+
 int main(void)
 {
     rebooting();
@@ -242,6 +299,9 @@ int main(void)
     seeking();
     names();
     others();
+    entropy();
+    processor_clock();
+    waiting();
     fake_reset();
     return check_done("fake_wrappers");
 }

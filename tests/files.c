@@ -1,7 +1,7 @@
 /* Files and the facts of file systems, in a directory of the test's own:
    creat, remove, named pipes, preallocation and read-ahead, the portable
    file-system statistics, the limits of a file, the configuration strings,
-   and the time members of struct stat. */
+   the time members of struct stat, and extended attributes. */
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include "check.h"
 
@@ -269,6 +270,85 @@ static void stat_times(void)
     remove("t");
 }
 
+/* The failures that do not depend on the file system. */
+static void attribute_errors(void)
+{
+    char buf[8], long_name[300];
+    memset(long_name, 'a', sizeof long_name - 1);
+    long_name[sizeof long_name - 1] = 0;
+    memcpy(long_name, "user.", 5);
+    errno = 0;
+    CHECK("getxattr of a missing file", getxattr("missing", "user.a", buf, sizeof buf) == -1 && errno == ENOENT);
+    errno = 0;
+    CHECK("fgetxattr of no descriptor", fgetxattr(-1, "user.a", buf, sizeof buf) == -1 && errno == EBADF);
+    errno = 0;
+    CHECK("flistxattr of no descriptor", flistxattr(-1, buf, sizeof buf) == -1 && errno == EBADF);
+    errno = 0;
+    CHECK("a name in no namespace", setxattr("f", "tern", "v", 1, 0) == -1 && errno == EOPNOTSUPP);
+    errno = 0;
+    CHECK("a name past 255 bytes", lgetxattr("f", long_name, buf, sizeof buf) == -1 && errno == ERANGE);
+    errno = 0;
+    CHECK("an unknown flag", setxattr("f", "user.a", "v", 1, 4) == -1 && errno == EINVAL);
+}
+
+/* The name and value round trip, by path, by link and by descriptor, in
+   the first namespace the file system takes: user. where it keeps those,
+   else trusted. (the privileged one, which tmpfs keeps). */
+static void attributes(void)
+{
+    static const char *const names[] = { "user.tern", "trusted.tern" };
+    const char *name = 0;
+    char buf[64];
+    unsigned int i;
+    int fd = open("f", O_RDWR | O_CREAT, 0600);
+    symlink("f", "l");
+    for (i = 0; i < COUNT(names) && name == 0; i++)
+        if (setxattr("f", names[i], "value", 5, XATTR_CREATE) == 0)
+            name = names[i];
+        else
+            CHECK("a namespace the file system refuses", errno == EOPNOTSUPP || errno == EPERM);
+    if (name == 0) {
+        close(fd);
+        remove("l");
+        return;
+    }
+    errno = 0;
+    CHECK("XATTR_CREATE of a name that is there", setxattr("f", name, "x", 1, XATTR_CREATE) == -1 && errno == EEXIST);
+    CHECK_INT("the size a value needs", getxattr("f", name, 0, 0), 5);
+    CHECK("getxattr", getxattr("f", name, buf, sizeof buf) == 5 && memcmp(buf, "value", 5) == 0);
+    errno = 0;
+    CHECK("a buffer too small", getxattr("f", name, buf, 4) == -1 && errno == ERANGE);
+    CHECK("lgetxattr follows no link", lgetxattr("l", name, buf, sizeof buf) == -1 && errno == ENODATA);
+    CHECK("getxattr through it", getxattr("l", name, buf, sizeof buf) == 5);
+    CHECK_INT("XATTR_REPLACE", fsetxattr(fd, name, "new", 3, XATTR_REPLACE), 0);
+    CHECK("fgetxattr", fgetxattr(fd, name, buf, sizeof buf) == 3 && memcmp(buf, "new", 3) == 0);
+    CHECK_INT("lsetxattr of the file", lsetxattr("f", name, "lv", 2, 0), 0);
+    CHECK("read back", lgetxattr("f", name, buf, sizeof buf) == 2 && memcmp(buf, "lv", 2) == 0);
+    i = (unsigned int)strlen(name) + 1;
+    CHECK_INT("the size the names need", listxattr("f", 0, 0), (long)i);
+    memset(buf, 'x', sizeof buf);
+    CHECK("listxattr: each name with its null", listxattr("f", buf, sizeof buf) == (long)i && strcmp(buf, name) == 0);
+    CHECK_INT("llistxattr of the link", llistxattr("l", buf, sizeof buf), 0);
+    CHECK_INT("flistxattr", flistxattr(fd, buf, sizeof buf), (long)i);
+    errno = 0;
+    CHECK("a list buffer too small", listxattr("f", buf, 3) == -1 && errno == ERANGE);
+    /* user. names are for files and directories: the link refuses the change. */
+    errno = 0;
+    CHECK("lremovexattr of the link", lremovexattr("l", name) == -1 && errno == (name == names[0] ? EPERM : ENODATA));
+    CHECK_INT("removexattr", removexattr("l", name), 0);
+    errno = 0;
+    CHECK("gone", getxattr("f", name, buf, sizeof buf) == -1 && errno == ENODATA);
+    errno = 0;
+    CHECK("XATTR_REPLACE of a name not there", setxattr("f", name, "v", 1, XATTR_REPLACE) == -1 && errno == ENODATA);
+    CHECK_INT("fsetxattr", fsetxattr(fd, name, "", 0, 0), 0);
+    CHECK_INT("an empty value", fgetxattr(fd, name, buf, sizeof buf), 0);
+    CHECK_INT("fremovexattr", fremovexattr(fd, name), 0);
+    errno = 0;
+    CHECK("removed", fremovexattr(fd, name) == -1 && errno == ENODATA);
+    close(fd);
+    remove("l");
+}
+
 int main(void)
 {
     umask(022);
@@ -282,6 +362,8 @@ int main(void)
     limits_of_files();
     configuration_strings();
     stat_times();
+    attribute_errors();
+    attributes();
     remove("f");
     remove("p");
     chdir("..");

@@ -11,10 +11,12 @@
 #include <sys/random.h>
 #include <sys/fsuid.h>
 #include <sys/io.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/klog.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
+#include <sys/personality.h>
 #include <sys/resource.h>
 #include <sys/select.h>
 #include <sys/socket.h>
@@ -22,11 +24,13 @@
 #include <sys/swap.h>
 #include <sys/sysinfo.h>
 #include <sys/time.h>
+#include <sys/timex.h>
 #include <sys/times.h>
 #include <sys/uio.h>
 #include <sys/utsname.h>
 #include <sys/vm86.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <tern.h>
 #include <time.h>
 #include <unistd.h>

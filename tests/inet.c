@@ -1,11 +1,14 @@
 /* Network addresses: IPv4 and IPv6 text both ways with every rejection and
    its untouched destination, the buffer-size and family errors, reserved
-   ports on real sockets and on a descriptor that is none, send and recv. */
+   ports on real sockets and on a descriptor that is none, send and recv;
+   the interfaces by name and index, and a request about one. */
 #include <arpa/inet.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <string.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include "check.h"
@@ -307,6 +310,36 @@ static void send_recv(void)
     close(sv[0]);
 }
 
+/* The loopback interface is there in every network namespace. */
+static void interfaces(void)
+{
+    char name[IF_NAMESIZE + 4];
+    unsigned int lo = if_nametoindex("lo");
+    struct ifreq ifr;
+    int s = socket(AF_INET, SOCK_DGRAM, 0);
+    CHECK("the loopback's index", lo >= 1);
+    memset(name, 'x', sizeof name);
+    CHECK("if_indextoname", if_indextoname(lo, name) == name && strcmp(name, "lo") == 0);
+    errno = 0;
+    CHECK("no such name", if_nametoindex("tern-none0") == 0 && errno == ENODEV);
+    errno = 0;
+    CHECK("a name of IF_NAMESIZE bytes", if_nametoindex("lo-padded-to-16b") == 0 && errno == ENODEV);
+    errno = 0;
+    CHECK("no such index", if_indextoname(0x7ffffff0, name) == 0 && errno == ENXIO);
+    CHECK_STR("leaves the buffer", name, "lo");
+    errno = 0;
+    CHECK("index 0", if_indextoname(0, name) == 0 && errno == ENXIO);
+
+    memset(&ifr, 0, sizeof ifr);
+    strcpy(ifr.ifr_name, "lo");
+    CHECK("SIOCGIFFLAGS", ioctl(s, SIOCGIFFLAGS, &ifr) == 0 && (ifr.ifr_flags & (IFF_LOOPBACK | IFF_UP)) == (IFF_LOOPBACK | IFF_UP));
+    CHECK("SIOCGIFINDEX", ioctl(s, SIOCGIFINDEX, &ifr) == 0 && ifr.ifr_ifindex == (int)lo);
+    CHECK("SIOCGIFMTU", ioctl(s, SIOCGIFMTU, &ifr) == 0 && ifr.ifr_mtu >= 1280);
+    CHECK("SIOCGIFADDR", ioctl(s, SIOCGIFADDR, &ifr) == 0 && ifr.ifr_addr.sa_family == AF_INET &&
+                             ((struct sockaddr_in *)&ifr.ifr_addr)->sin_addr.s_addr == htonl(INADDR_LOOPBACK));
+    close(s);
+}
+
 int main(void)
 {
     ipv4();
@@ -314,5 +347,6 @@ int main(void)
     ipv6();
     check_in_child("reserved ports", reserved_ports);
     send_recv();
+    interfaces();
     return check_done("inet");
 }

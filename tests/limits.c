@@ -1,6 +1,7 @@
 /* Resource limits and usage, sysconf, the page size and the limits.h values. */
 #include <errno.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/sysinfo.h>
 #include <tern.h>
@@ -135,6 +136,64 @@ static void test_fixed_names(void)
     CHECK_INT("errno untouched", errno, EDOM);
 }
 
+/* The utilities' limits, the kernel's and the options: the limits at
+   least the least a system may give, the options as this one offers them
+   (200809 or 1 when it does, -1 when it does not). */
+static void test_more_names(void)
+{
+    static const struct { int name; long want; } fixed[] = {
+        { _SC_BC_BASE_MAX, 99 }, { _SC_BC_DIM_MAX, 2048 }, { _SC_BC_SCALE_MAX, 99 },
+        { _SC_BC_STRING_MAX, 1000 }, { _SC_COLL_WEIGHTS_MAX, 255 }, { _SC_EXPR_NEST_MAX, 32 },
+        { _SC_CHARCLASS_NAME_MAX, 2048 }, { _SC_RTSIG_MAX, 32 }, { _SC_MQ_PRIO_MAX, 32768 },
+        { _SC_SEM_VALUE_MAX, INT_MAX }, { _SC_ATEXIT_MAX, INT_MAX }, { _SC_NZERO, NZERO },
+        { _SC_MINSIGSTKSZ, MINSIGSTKSZ }, { _SC_SIGSTKSZ, SIGSTKSZ }, { _SC_UIO_MAXIOV, IOV_MAX },
+        { _SC_XOPEN_XCU_VERSION, 4 }, { _SC_TIMER_MAX, -1 }, { _SC_SEM_NSEMS_MAX, -1 },
+        /* what the library offers */
+        { _SC_REGEXP, 1 }, { _SC_SHELL, 1 }, { _SC_FSYNC, 200809 }, { _SC_SYNCHRONIZED_IO, 200809 },
+        { _SC_MAPPED_FILES, 200809 }, { _SC_MEMORY_PROTECTION, 200809 }, { _SC_MEMLOCK, 200809 },
+        { _SC_MEMLOCK_RANGE, 200809 }, { _SC_CPUTIME, 200809 }, { _SC_CLOCK_SELECTION, 200809 },
+        { _SC_IPV6, 200809 }, { _SC_RAW_SOCKETS, 200809 }, { _SC_2_C_BIND, 200809 },
+        { _SC_V7_ILP32_OFFBIG, 1 }, { _SC_V6_ILP32_OFFBIG, 1 },
+        /* and what it does not: no locales, time zones, timers, message
+           queues, semaphores, shared memory objects, spawning, or
+           password hashing; a 64-bit off_t */
+        { _SC_2_LOCALEDEF, -1 }, { _SC_TIMERS, -1 }, { _SC_MESSAGE_PASSING, -1 },
+        { _SC_SEMAPHORES, -1 }, { _SC_SHARED_MEMORY_OBJECTS, -1 }, { _SC_SPAWN, -1 },
+        { _SC_REALTIME_SIGNALS, -1 }, { _SC_ASYNCHRONOUS_IO, -1 }, { _SC_XOPEN_CRYPT, -1 },
+        { _SC_XOPEN_ENH_I18N, -1 }, { _SC_2_FORT_DEV, -1 }, { _SC_2_PBS, -1 },
+        { _SC_V7_ILP32_OFF32, -1 }, { _SC_V7_LP64_OFF64, -1 }, { _SC_V7_LPBIG_OFFBIG, -1 },
+    };
+    static const struct { int name; long least; } mins[] = {
+        { _SC_BC_BASE_MAX, _POSIX2_BC_BASE_MAX }, { _SC_BC_DIM_MAX, _POSIX2_BC_DIM_MAX },
+        { _SC_BC_SCALE_MAX, _POSIX2_BC_SCALE_MAX }, { _SC_BC_STRING_MAX, _POSIX2_BC_STRING_MAX },
+        { _SC_COLL_WEIGHTS_MAX, _POSIX2_COLL_WEIGHTS_MAX }, { _SC_EXPR_NEST_MAX, _POSIX2_EXPR_NEST_MAX },
+        { _SC_CHARCLASS_NAME_MAX, _POSIX2_CHARCLASS_NAME_MAX }, { _SC_RTSIG_MAX, 8 },
+        { _SC_ATEXIT_MAX, 32 }, { _SC_MQ_PRIO_MAX, 32 }, { _SC_SEM_VALUE_MAX, 32767 },
+    };
+    unsigned int i;
+    int name;
+    errno = EDOM;
+    for (i = 0; i < COUNT(fixed); i++)
+        CHECK_INT("sysconf", sysconf(fixed[i].name), fixed[i].want);
+    for (i = 0; i < COUNT(mins); i++)
+        CHECK("at least the least", sysconf(mins[i].name) >= mins[i].least);
+    for (name = 0; name <= _SC_SIGQUEUE_MAX; name++)
+        if (sysconf(name) == -1 && errno == EINVAL)
+            CHECK_INT("a name without an answer", name, -1);
+    CHECK_INT("errno untouched", errno, EDOM);
+}
+
+/* The signals that may be queued: the soft limit of pending signals. */
+static void test_signal_queue(void)
+{
+    struct rlimit rl;
+    getrlimit(RLIMIT_SIGPENDING, &rl);
+    CHECK_INT("_SC_SIGQUEUE_MAX", sysconf(_SC_SIGQUEUE_MAX), rl.rlim_cur > LONG_MAX ? -1 : (long)rl.rlim_cur);
+    rl.rlim_cur = 77;
+    setrlimit(RLIMIT_SIGPENDING, &rl);
+    CHECK_INT("follows the limit", sysconf(_SC_SIGQUEUE_MAX), 77);
+}
+
 /* The memory: every page, and those free, in pages of the page size. */
 static void test_memory(void)
 {
@@ -149,7 +208,7 @@ int main(void)
 {
     struct rlimit rl, old, mine;
     struct rusage ru;
-    static const int bad_names[] = { -1, _SC_JOB_CONTROL + 1, 1000, INT_MIN };
+    static const int bad_names[] = { -1, _SC_SIGQUEUE_MAX + 1, 1000, INT_MIN };
     unsigned int i;
     long online, conf;
 
@@ -169,6 +228,8 @@ int main(void)
     check_in_child("the child processes", test_child_limit);
     test_minimums();
     test_fixed_names();
+    test_more_names();
+    check_in_child("the signal queue", test_signal_queue);
     test_memory();
 
     CHECK_INT("getrusage", getrusage(RUSAGE_SELF, &ru), 0);

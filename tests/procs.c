@@ -1,7 +1,8 @@
 /* A few small process calls: leaving shared resources (unshare), hanging up
    the terminal (vhangup), setting a clock (its failures only: the machine's
-   clock is never changed), emptying the environment, and the header's
-   absolute values and quotients. */
+   clock is never changed), emptying the environment, the header's absolute
+   values and quotients, signalling a process group, ending at once, and
+   the processor time. */
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -10,6 +11,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 #include "check.h"
@@ -108,6 +110,69 @@ static void test_clearenv(void)
     CHECK_INT("errno untouched", errno, EDOM);
 }
 
+/* Two children in a group of their own get the signal; the caller, in
+   another group, does not. */
+static void process_group(void)
+{
+    pid_t first, second;
+    int status[2] = { -1, -1 }, i;
+    first = fork();
+    if (first == 0) {
+        pause();
+        _exit(0);
+    }
+    setpgid(first, first);
+    second = fork();
+    if (second == 0) {
+        pause();
+        _exit(0);
+    }
+    setpgid(second, first);
+    CHECK_INT("killpg", killpg(first, SIGTERM), 0);
+    waitpid(first, &status[0], 0);
+    waitpid(second, &status[1], 0);
+    for (i = 0; i < 2; i++)
+        CHECK("each member ended by the signal", WIFSIGNALED(status[i]) && WTERMSIG(status[i]) == SIGTERM);
+    errno = 0;
+    CHECK("a group with no process left", killpg(first, 0) == -1 && errno == ESRCH);
+    errno = 0;
+    CHECK("a negative group", killpg(-first, 0) == -1 && errno == EINVAL);
+    CHECK_INT("0: the caller's own group", killpg(0, 0), 0);
+    errno = 0;
+    CHECK("no such signal", killpg(0, 65) == -1 && errno == EINVAL);
+}
+
+static void say_bye(void) { write(1, "bye", 3); }
+static void exit_through_handlers(void)
+{
+    atexit(say_bye);
+    exit(7);
+}
+static void exit_at_once(void)
+{
+    atexit(say_bye);
+    _Exit(7);
+}
+
+/* The processor time as clock() counts it: microseconds, between two
+   readings of the kernel's clock of it. */
+static void processor_time(void)
+{
+    struct timespec t;
+    clock_t before, after, start = clock();
+    volatile unsigned long spin = 0;
+    CHECK_INT("CLOCKS_PER_SEC", CLOCKS_PER_SEC, 1000000);
+    CHECK("clock", start >= 0);
+    while (clock() - start < 20000)
+        spin++;
+    before = clock();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    after = clock();
+    CHECK("at least 20 ms of work counted", before - start >= 20000);
+    CHECK("in step with the kernel's clock",
+          before <= t.tv_sec * 1000000L + t.tv_nsec / 1000 && t.tv_sec * 1000000L + t.tv_nsec / 1000 <= after);
+}
+
 /* Quotients truncate toward zero; the remainder takes the dividend's sign. */
 static void test_arithmetic(void)
 {
@@ -143,5 +208,11 @@ int main(void)
     test_clock_settime();
     test_clearenv();
     test_arithmetic();
+    check_in_child("a process group", process_group);
+    CHECK_INT("exit runs the handlers", check_capture(1, exit_through_handlers), 7 << 8);
+    CHECK_STR("which write", check_output, "bye");
+    CHECK_INT("_Exit", check_capture(1, exit_at_once), 7 << 8);
+    CHECK_STR("runs none", check_output, "");
+    processor_time();
     return check_done("procs");
 }

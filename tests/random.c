@@ -1,7 +1,13 @@
 /* The 48-bit generator: its sequences from the unseeded and seeded states,
    the state's three words, seed48's saved state, and the caller-state
-   members leaving the shared state alone. */
+   members leaving the shared state alone; bytes from the kernel's random
+   source with getentropy. */
+#include <errno.h>
+#include <limits.h>
 #include <stdlib.h>
+#include <string.h>
+#include <sys/random.h>
+#include <unistd.h>
 #include "check.h"
 
 /* The state after one step from x, by the generator's definition. */
@@ -86,11 +92,36 @@ static void caller_state(void)
     CHECK_INT("jrand48 matches mrand48 on the same words", mrand48(), first);
 }
 
+/* Up to GETENTROPY_MAX bytes fill the buffer exactly; more is refused
+   without touching it. */
+static void entropy(void)
+{
+    unsigned char a[GETENTROPY_MAX + 2], b[GETENTROPY_MAX];
+    unsigned int i, same = 0;
+    memset(a, 0, sizeof a);
+    errno = EDOM;
+    CHECK_INT("getentropy of the most", getentropy(a, GETENTROPY_MAX), 0);
+    CHECK_INT("errno untouched", errno, EDOM);
+    CHECK("the bytes after left alone", a[GETENTROPY_MAX] == 0 && a[GETENTROPY_MAX + 1] == 0);
+    CHECK_INT("again", getentropy(b, sizeof b), 0);
+    for (i = 0; i < sizeof b; i++)
+        same += a[i] == b[i];
+    CHECK("different bytes each time", same < 16);
+    CHECK_INT("nothing", getentropy(0, 0), 0);
+    memset(a, 0, sizeof a);
+    errno = 0;
+    CHECK("one byte more than the most", getentropy(a, GETENTROPY_MAX + 1) == -1 && errno == EINVAL);
+    CHECK("writes nothing", a[0] == 0 && memcmp(a, a + 1, GETENTROPY_MAX) == 0);
+    errno = 0;
+    CHECK("an unwritable buffer", getentropy((void *)1, 8) == -1 && errno == EFAULT);
+}
+
 int main(void)
 {
     sequences();
     state_words();
     saved_state();
     caller_state();
+    entropy();
     return check_done("random");
 }

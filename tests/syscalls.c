@@ -1,13 +1,23 @@
 /* Kernel calls against the real kernel: the result rule, 64-bit offsets and
-   sizes, the 64-bit stat record, processes, sockets, signal sets, mappings. */
+   sizes, the 64-bit stat record, processes, sockets, signal sets, mappings,
+   waiting with a signal mask, watching files, the persona and the clock's
+   discipline. */
 #include <errno.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <signal.h>
+#include <string.h>
+#include <sys/inotify.h>
 #include <sys/mman.h>
+#include <sys/personality.h>
+#include <sys/select.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/timex.h>
 #include <sys/uio.h>
+#include <sys/un.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -145,6 +155,223 @@ static void sockets(void)
     close(sv[1]);
 }
 
+static volatile int usr1_seen;
+static void count_usr1(int sig)
+{
+    (void)sig;
+    usr1_seen++;
+}
+
+/* Runs in a child of its own. pselect puts its mask in place for the wait
+   alone and in the same step as it starts waiting: a signal blocked
+   outside and already pending ends the wait at once. */
+static void waiting_with_a_mask(void)
+{
+    sigset_t usr1 = 1UL << (SIGUSR1 - 1), none = 0, now = 0;
+    struct timespec wait = { 5, 0 }, brief = { 0, 50000000 };
+    fd_set readable;
+    int p[2];
+    pipe(p);
+    signal(SIGUSR1, count_usr1);
+    sigprocmask(SIG_BLOCK, &usr1, 0);
+    kill(getpid(), SIGUSR1);
+    errno = 0;
+    CHECK("a pending signal let through ends the wait",
+          pselect(0, 0, 0, 0, &wait, &none) == -1 && errno == EINTR && usr1_seen == 1);
+    CHECK("the mask is back", sigprocmask(SIG_BLOCK, 0, &now) == 0 && now == usr1);
+    CHECK("the time is left as it was", wait.tv_sec == 5 && wait.tv_nsec == 0);
+
+    /* Unblocked outside, blocked for the wait: a signal sent during the
+       wait does not end it. */
+    sigprocmask(SIG_UNBLOCK, &usr1, 0);
+    if (fork() == 0) {
+        usleep(200000);
+        kill(getppid(), SIGUSR1);
+        _exit(0);
+    }
+    wait.tv_sec = 1;
+    CHECK_INT("a signal held off: the time runs out", pselect(0, 0, 0, 0, &wait, &usr1), 0);
+    wait4(-1, 0, 0, 0);
+    sigprocmask(SIG_BLOCK, &usr1, 0);
+
+    FD_ZERO(&readable);
+    FD_SET(p[0], &readable);
+    CHECK_INT("nothing to read: the time runs out", pselect(p[0] + 1, &readable, 0, 0, &brief, 0), 0);
+    CHECK("the set emptied", !FD_ISSET(p[0], &readable));
+    write(p[1], "x", 1);
+    FD_SET(p[0], &readable);
+    CHECK_INT("a byte to read", pselect(p[0] + 1, &readable, 0, 0, 0, 0), 1);
+    CHECK("the set names the pipe", FD_ISSET(p[0], &readable));
+    errno = 0;
+    CHECK("a negative count", pselect(-1, 0, 0, 0, &brief, 0) == -1 && errno == EINVAL);
+}
+
+/* A watch on a file of the test's own reports what happens to it. */
+static void watching(void)
+{
+    static const char name[] = "watched.tmp";
+    union {
+        struct inotify_event event;
+        char bytes[512];
+    } buf;
+    struct inotify_event *e;
+    int in = inotify_init1(IN_NONBLOCK | IN_CLOEXEC), fd, wd, dir, n, seen = 0;
+    CHECK("inotify_init1", in >= 0 && fcntl(in, F_GETFD) == FD_CLOEXEC && (fcntl(in, F_GETFL) & O_NONBLOCK));
+    fd = open(name, O_RDWR | O_CREAT | O_TRUNC, 0600);
+    wd = inotify_add_watch(in, name, IN_MODIFY | IN_CLOSE_WRITE);
+    CHECK("inotify_add_watch", wd >= 1);
+    errno = 0;
+    CHECK("nothing yet", read(in, &buf, sizeof buf) == -1 && errno == EAGAIN);
+    write(fd, "x", 1);
+    close(fd);
+    n = (int)read(in, &buf, sizeof buf);
+    CHECK("two events", n == 2 * (int)sizeof(struct inotify_event));
+    e = &buf.event;
+    CHECK("the write", e->wd == wd && e->mask == IN_MODIFY && e->len == 0);
+    e++;
+    CHECK("the close", e->wd == wd && e->mask == IN_CLOSE_WRITE);
+    CHECK_INT("inotify_rm_watch", inotify_rm_watch(in, wd), 0);
+    n = (int)read(in, &buf, sizeof buf);
+    CHECK("the watch is gone", n == (int)sizeof(struct inotify_event) && buf.event.mask == IN_IGNORED);
+    errno = 0;
+    CHECK("a watch not there", inotify_rm_watch(in, wd) == -1 && errno == EINVAL);
+
+    /* On a directory, each event names the file. */
+    dir = inotify_add_watch(in, ".", IN_DELETE | IN_ONLYDIR);
+    unlink(name);
+    n = (int)read(in, &buf, sizeof buf);
+    CHECK("the deletion", n >= (int)sizeof(struct inotify_event) && buf.event.wd == dir && buf.event.mask == IN_DELETE);
+    CHECK_STR("of the file named", buf.event.name, name);
+    errno = 0;
+    CHECK("IN_ONLYDIR on a file", inotify_add_watch(in, "/dev/null", IN_ONLYDIR | IN_OPEN) == -1 && errno == ENOTDIR);
+    close(in);
+    in = inotify_init();
+    CHECK("inotify_init", in >= 0 && fcntl(in, F_GETFD) == 0);
+    seen = inotify_add_watch(in, "no/such/file", IN_ALL_EVENTS);
+    CHECK("a missing file", seen == -1 && errno == ENOENT);
+    close(in);
+}
+
+/* The persona is read with 0xffffffff; a flag set is inherited by a child. */
+static void persona(void)
+{
+    int old = personality(0xffffffff), status = -1;
+    pid_t pid;
+    CHECK("the Linux persona", old >= 0 && (old & PER_MASK) == PER_LINUX);
+    pid = fork();
+    if (pid == 0) {
+        int was = personality((unsigned long)old | ADDR_NO_RANDOMIZE);
+        int now = personality(0xffffffff);
+        _exit(was == old && now == (old | ADDR_NO_RANDOMIZE) ? 0 : 1);
+    }
+    waitpid(pid, &status, 0);
+    CHECK_INT("a flag set and read back", status, 0);
+    CHECK_INT("in the child alone", personality(0xffffffff), old);
+}
+
+/* The clock's discipline, read only (modes 0). */
+static void discipline(void)
+{
+    struct timex tx;
+    struct timeval before, after;
+    int state;
+    memset(&tx, 0, sizeof tx);
+    tx.tick = -1;
+    gettimeofday(&before, 0);
+    state = adjtimex(&tx);
+    gettimeofday(&after, 0);
+    CHECK("adjtimex reads the state", state >= TIME_OK && state <= TIME_ERROR);
+    CHECK("the tick of a 100 Hz clock", tx.tick >= 9000 && tx.tick <= 11000);
+    CHECK("the time with it", tx.time.tv_sec >= before.tv_sec && tx.time.tv_sec <= after.tv_sec);
+    CHECK("its status bits", (tx.status & ~0xffff) == 0);
+    memset(&tx, 0, sizeof tx);
+    tx.modes = ADJ_TICK;
+    tx.tick = 1;
+    errno = 0;
+    CHECK("a tick out of range", adjtimex(&tx) == -1 && (errno == EINVAL || errno == EPERM));
+}
+
+/* Local socket addresses, socket options, and descriptors and credentials
+   passed as ancillary data. */
+static void socket_details(void)
+{
+    struct sockaddr_un addr, got;
+    socklen_t len = sizeof got;
+    struct ucred cred;
+    int s = socket(AF_UNIX, SOCK_STREAM, 0), sv[2], one = 1, value = 0, fd = -1, passed;
+    union {
+        struct cmsghdr align;
+        char bytes[CMSG_SPACE(sizeof(int)) + CMSG_SPACE(sizeof(struct ucred))];
+    } control;
+    struct msghdr msg;
+    struct iovec iov;
+    struct cmsghdr *c;
+    char byte = 'm';
+
+    memset(&addr, 0, sizeof addr);
+    addr.sun_family = AF_UNIX;
+    strcpy(addr.sun_path, "sock.tmp");
+    CHECK_INT("SUN_LEN", SUN_LEN(&addr), 2 + 8);
+    CHECK_INT("bind to a path", bind(s, (struct sockaddr *)&addr, SUN_LEN(&addr)), 0);
+    CHECK("getsockname", getsockname(s, (struct sockaddr *)&got, &len) == 0 && strcmp(got.sun_path, "sock.tmp") == 0);
+    CHECK("listening", listen(s, 1) == 0 && getsockopt(s, SOL_SOCKET, SO_ACCEPTCONN, &value, &len) == 0 && value == 1);
+    close(s);
+    unlink("sock.tmp");
+
+    s = socket(AF_INET, SOCK_STREAM, 0);
+    len = sizeof value;
+    CHECK_INT("TCP_NODELAY", setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one), 0);
+    CHECK("read back at SOL_TCP", getsockopt(s, SOL_TCP, TCP_NODELAY, &value, &len) == 0 && value == 1);
+    value = 77;
+    CHECK_INT("TCP_KEEPIDLE", setsockopt(s, SOL_TCP, TCP_KEEPIDLE, &value, sizeof value), 0);
+    value = 0;
+    CHECK("read back", getsockopt(s, SOL_TCP, TCP_KEEPIDLE, &value, &len) == 0 && value == 77);
+    value = 32768;
+    if (setsockopt(s, SOL_SOCKET, SO_RCVBUFFORCE, &value, sizeof value) == 0)
+        CHECK("SO_RCVBUFFORCE: the kernel keeps twice the size",
+              getsockopt(s, SOL_SOCKET, SO_RCVBUF, &value, &len) == 0 && value == 65536);
+    else
+        CHECK_INT("SO_RCVBUFFORCE unprivileged", errno, EPERM);
+    close(s);
+
+    socketpair(AF_UNIX, SOCK_STREAM, 0, sv);
+    len = sizeof cred;
+    CHECK("SO_PEERCRED", getsockopt(sv[0], SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.pid == getpid() &&
+                             cred.uid == getuid() && cred.gid == getgid());
+    setsockopt(sv[1], SOL_SOCKET, SO_PASSCRED, &one, sizeof one);
+    passed = open("/dev/null", O_RDONLY);
+    iov.iov_base = &byte;
+    iov.iov_len = 1;
+    memset(&msg, 0, sizeof msg);
+    msg.msg_iov = &iov;
+    msg.msg_iovlen = 1;
+    msg.msg_control = control.bytes;
+    msg.msg_controllen = CMSG_SPACE(sizeof(int));
+    c = CMSG_FIRSTHDR(&msg);
+    c->cmsg_level = SOL_SOCKET;
+    c->cmsg_type = SCM_RIGHTS;
+    c->cmsg_len = CMSG_LEN(sizeof(int));
+    memcpy(CMSG_DATA(c), &passed, sizeof(int));
+    CHECK("the next record would not fit", CMSG_NXTHDR(&msg, c) == 0);
+    CHECK_INT("a descriptor sent", sendmsg(sv[0], &msg, 0), 1);
+    memset(&control, 0, sizeof control);
+    msg.msg_controllen = sizeof control.bytes;
+    CHECK_INT("received", recvmsg(sv[1], &msg, 0), 1);
+    for (c = CMSG_FIRSTHDR(&msg); c != 0; c = CMSG_NXTHDR(&msg, c)) {
+        if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS)
+            memcpy(&fd, CMSG_DATA(c), sizeof fd);
+        else if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_CREDENTIALS)
+            memcpy(&cred, CMSG_DATA(c), sizeof cred);
+    }
+    CHECK("a new descriptor of the same file", fd >= 0 && fd != passed && fcntl(fd, F_GETFL) == fcntl(passed, F_GETFL));
+    CHECK("the sender's credentials beside it", cred.pid == getpid() && cred.uid == getuid());
+    CHECK("no control data cut", !(msg.msg_flags & MSG_CTRUNC));
+    close(fd);
+    close(passed);
+    close(sv[0]);
+    close(sv[1]);
+}
+
 static void system_info(void)
 {
     struct utsname u;
@@ -170,5 +397,10 @@ int main(void)
     check_in_child("signal sets", signal_sets);
     sockets();
     system_info();
+    check_in_child("waiting with a mask", waiting_with_a_mask);
+    watching();
+    persona();
+    discipline();
+    socket_details();
     return check_done("syscalls");
 }

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/ioctl.h>
+#include <sys/ttydefaults.h>
 #include <termios.h>
 #include <unistd.h>
 #include "check.h"
@@ -113,6 +114,46 @@ static void test_names(void)
     close(null);
 }
 
+/* A control character of _POSIX_VDISABLE is no key: the byte of that
+   value, and the interrupt byte, are then input like any other, where the
+   interrupt key would drop the line typed so far. The line discipline of a new terminal is the usual one. */
+static void test_disabled_keys(void)
+{
+    struct termios t, saved;
+    char buf[8];
+    int discipline = -1;
+    CHECK("a new terminal's line discipline", ioctl(slave, TIOCGETD, &discipline) == 0 && discipline == N_TTY);
+    tcgetattr(slave, &saved);
+    t = saved;
+    t.c_lflag |= ICANON | ISIG;
+    t.c_cc[VINTR] = _POSIX_VDISABLE;
+    CHECK_INT("the interrupt key disabled", tcsetattr(slave, TCSAFLUSH, &t), 0);
+    CHECK("read back", tcgetattr(slave, &t) == 0 && t.c_cc[VINTR] == _POSIX_VDISABLE);
+    write(master, "\0\003\n", 3);
+    CHECK("it and control-C are bytes of the line",
+          slave_has_input(10000) && read(slave, buf, sizeof buf) == 3 && buf[0] == _POSIX_VDISABLE && buf[1] == 3);
+    t.c_cc[VINTR] = CINTR;
+    tcsetattr(slave, TCSAFLUSH, &t);
+    write(master, "a\003b\n", 4);
+    CHECK("as the interrupt key it ends the line", slave_has_input(10000) && read(slave, buf, sizeof buf) == 2 && buf[0] == 'b');
+    tcsetattr(slave, TCSAFLUSH, &saved);
+}
+
+/* The usual keys of a new line, each the byte its control key types. */
+static void test_default_keys(void)
+{
+    static const struct { int got, want; } keys[] = {
+        { CTRL('c'), 3 }, { CINTR, 3 }, { CEOF, 4 }, { CKILL, 21 }, { CSUSP, 26 }, { CQUIT, 28 },
+        { CERASE, 127 }, { CSTART, 17 }, { CSTOP, 19 }, { CLNEXT, 22 }, { CWERASE, 23 }, { CREPRINT, 18 },
+        { CDISCARD, 15 }, { CEOL, _POSIX_VDISABLE }, { CMIN, 1 }, { CTIME, 0 }, { TTYDEF_SPEED, B9600 },
+    };
+    unsigned int i;
+    for (i = 0; i < COUNT(keys); i++)
+        CHECK_INT("a default key", keys[i].got, keys[i].want);
+    CHECK("echoing, canonical lines with signals", (TTYDEF_LFLAG & (ECHO | ICANON | ISIG)) == (ECHO | ICANON | ISIG));
+    CHECK("output processed", (TTYDEF_OFLAG & (OPOST | ONLCR)) == (OPOST | ONLCR));
+}
+
 /* In a session of its own the slave becomes the controlling terminal. */
 static void test_process_group(void)
 {
@@ -136,6 +177,8 @@ int main(void)
     test_controls();
     test_speeds();
     test_names();
+    test_disabled_keys();
+    test_default_keys();
     check_in_child("the process group", test_process_group);
     return check_done("termios");
 }

@@ -77,8 +77,10 @@ check_log "a staged driver names the final place" "$TMP/stage/opt/tern/bin/tern-
 # The kernel's headers come after tern's and agree with them: the usual
 # ones together with every header of tern's that a system tool would include
 # with them, in either order, without a warning.
-ours="stdio.h stdlib.h unistd.h fcntl.h sys/ioctl.h sys/mount.h sys/stat.h sys/types.h sched.h signal.h termios.h sys/socket.h time.h sys/syscall.h sys/sysmacros.h"
-kernel="linux/fs.h linux/loop.h linux/kd.h linux/vt.h linux/rtc.h linux/fd.h linux/hdreg.h linux/cdrom.h linux/capability.h linux/sched.h linux/reboot.h asm/unistd.h linux/types.h"
+ours="stdio.h stdlib.h unistd.h fcntl.h sys/ioctl.h sys/mount.h sys/stat.h sys/types.h sched.h signal.h termios.h sys/socket.h time.h sys/syscall.h sys/sysmacros.h
+ pty.h sys/ttydefaults.h sys/xattr.h sys/select.h net/if.h netinet/tcp.h"
+kernel="linux/fs.h linux/loop.h linux/kd.h linux/vt.h linux/rtc.h linux/fd.h linux/hdreg.h linux/cdrom.h linux/capability.h linux/sched.h linux/reboot.h asm/unistd.h linux/types.h
+ linux/mount.h linux/sockios.h linux/tty.h linux/xattr.h"
 : > ours-first.c
 for h in $ours $kernel; do printf '#include <%s>\n' "$h" >> ours-first.c; done
 sort -r ours-first.c > kernel-first.c

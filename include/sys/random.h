@@ -9,5 +9,7 @@
 
 __TERN_BEGIN
 ssize_t getrandom(void *, size_t, unsigned int);
+/* as in <unistd.h> */
+int getentropy(void *, size_t);
 __TERN_END
 #endif

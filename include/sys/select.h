@@ -16,5 +16,9 @@ typedef struct {
 
 __TERN_BEGIN
 int select(int, fd_set *__restrict, fd_set *__restrict, fd_set *__restrict, struct timeval *__restrict);
+/* select with a time in nanoseconds, left as it was, and with the signal
+   mask replaced by the set (when not null) for the wait alone */
+int pselect(int, fd_set *__restrict, fd_set *__restrict, fd_set *__restrict, const struct timespec *__restrict,
+            const sigset_t *__restrict);
 __TERN_END
 #endif
