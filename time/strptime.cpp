@@ -123,6 +123,9 @@ const char *scan_seconds(const char *s, ScanState &st)
     return s;
 }
 
+// The number the two digits at s make; -1 when they are not two digits.
+int two_digits(const char *s) { return digit(s[0]) && digit(s[1]) ? (s[0] - '0') * 10 + s[1] - '0' : -1; }
+
 // %z: "Z", or a sign and two digits of hours, then optionally two of
 // minutes (below 60), with or without a colon: the offset east of UTC in
 // seconds.
@@ -134,19 +137,17 @@ const char *scan_seconds(const char *s, ScanState &st)
         s++;
     } else {
         char sign = *s;
-        if ((sign != '+' && sign != '-') || !digit(s[1]) || !digit(s[2]))
+        int hours = two_digits(s + 1);
+        if ((sign != '+' && sign != '-') || hours < 0)
             return nullptr;
-        v = ((s[1] - '0') * 10 + s[2] - '0') * 60;
         s += 3;
         const char *m = s + (*s == ':');
-        if (digit(m[0]) && digit(m[1])) {
-            int minutes = (m[0] - '0') * 10 + m[1] - '0';
-            if (minutes > 59)
-                return nullptr;
-            v += minutes;
+        int minutes = two_digits(m);
+        if (minutes > 59)
+            return nullptr;
+        if (minutes >= 0)
             s = m + 2;
-        }
-        v *= sign == '-' ? -60 : 60;
+        v = (hours * 60 + (minutes >= 0 ? minutes : 0)) * (sign == '-' ? -60 : 60);
     }
     st.set(gmtoff, v);
     return s;
