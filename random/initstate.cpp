@@ -31,8 +31,8 @@ extern "C" char *initstate(unsigned int seed, char *state, size_t n)
     return old;
 }
 
-// A first word that names no type, or a place outside its table, fails
-// with EINVAL and changes nothing.
+// A first word whose place lies outside its table (type 0 has the one
+// place 0) fails with EINVAL and changes nothing.
 extern "C" char *setstate(char *state)
 {
     rt::u32 word = *reinterpret_cast<rt::Word *>(state);
