@@ -150,10 +150,13 @@ $(BUILD)/obj/%.o: %.S $(HEADERS) syscalls/calls.def Makefile | $(TOOLCHAIN)
 	@echo "  AS      $<"
 	$(Q)$(CC) $(ASFLAGS) -c -o $@ $<
 
-$(IMAGE_FULL): $(OBJS)
+# Second names for the image's code (open64, rand, ...): symbol assignments
+# the linker reads as a script beside the objects.
+ALIASES := aliases.ld
+$(IMAGE_FULL): $(OBJS) $(ALIASES)
 	@mkdir -p $(dir $@)
 	@echo "  LINK    $@"
-	$(Q)$(CXX) $(LDFLAGS) -o $@ $(OBJS) -lgcc
+	$(Q)$(CXX) $(LDFLAGS) -o $@ $(OBJS) $(ALIASES) -lgcc
 
 $(IMAGE): $(IMAGE_FULL) tools/shrink-image.sh
 	$(Q)sh tools/shrink-image.sh $< $@
@@ -195,9 +198,9 @@ $(BUILD)/test/obj/trap.o: tests/fake/trap.S
 $(BUILD)/test/obj/kernel.o: tests/fake/kernel.cpp tests/fake/fake.h internal/base.h
 	@mkdir -p $(dir $@)
 	$(Q)$(CXX) $(CXXFLAGS) -Itests/fake -c -o $@ $<
-$(FAKE_IMAGE): $(FAKE_OBJS)
+$(FAKE_IMAGE): $(FAKE_OBJS) $(ALIASES)
 	@echo "  LINK    $@"
-	$(Q)$(CXX) $(LDFLAGS) -o $@ $(FAKE_OBJS) -lgcc
+	$(Q)$(CXX) $(LDFLAGS) -o $@ $(FAKE_OBJS) $(ALIASES) -lgcc
 $(BUILD)/test/fake.syms: $(FAKE_IMAGE) $(EXPORTS) tests/fake/exports.list tools/exports.sh tools/mksyms.sh
 	$(Q)sh tools/mksyms.sh $(FAKE_IMAGE) $@ $(EXPORTS) tests/fake/exports.list
 $(BUILD)/test/interp.o: $(FAKE_IMAGE)

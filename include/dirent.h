@@ -6,12 +6,14 @@
 
 /* The kernel's record, handed out as it delivered it: d_name starts at
    byte 19 and ends with a NUL somewhere before d_reclen bytes. */
-struct dirent {
-    ino_t d_ino;
-    off_t d_off;
-    unsigned short d_reclen;
-    unsigned char d_type;
+#define __TERN_DIRENT_MEMBERS \
+    ino_t d_ino; \
+    off_t d_off; \
+    unsigned short d_reclen; \
+    unsigned char d_type; \
     char d_name[256];
+struct dirent {
+    __TERN_DIRENT_MEMBERS
 };
 
 #define DT_UNKNOWN 0
@@ -35,5 +37,12 @@ int dirfd(DIR *);
 void rewinddir(DIR *);
 long telldir(DIR *);
 void seekdir(DIR *, long);
+#ifdef __TERN_LARGEFILE64
+/* the same record under the large-file name */
+struct dirent64 {
+    __TERN_DIRENT_MEMBERS
+};
+struct dirent64 *readdir64(DIR *);
+#endif
 __TERN_END
 #endif

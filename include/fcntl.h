@@ -34,6 +34,9 @@
 #define F_GETLK 12
 #define F_SETLK 13
 #define F_SETLKW 14
+#define F_GETLK64 F_GETLK
+#define F_SETLK64 F_SETLK
+#define F_SETLKW64 F_SETLKW
 #define F_SETOWN 8
 #define F_GETOWN 9
 #define F_SETSIG 10
@@ -52,12 +55,14 @@
 #define AT_SYMLINK_FOLLOW 0x400
 
 /* the 64-bit lock record the kernel's fcntl takes on this target */
-struct flock {
-    short l_type;
-    short l_whence;
-    off_t l_start;
-    off_t l_len;
+#define __TERN_FLOCK_MEMBERS \
+    short l_type; \
+    short l_whence; \
+    off_t l_start; \
+    off_t l_len; \
     pid_t l_pid;
+struct flock {
+    __TERN_FLOCK_MEMBERS
 };
 
 /* fallocate: keep the size when allocating past the end; free a range */
@@ -72,5 +77,15 @@ int creat(const char *, mode_t);
 int posix_fallocate(int, off_t, off_t);
 int fallocate(int, int, off_t, off_t);
 ssize_t readahead(int, off_t, size_t);
+#ifdef __TERN_LARGEFILE64
+struct flock64 {
+    __TERN_FLOCK_MEMBERS
+};
+int open64(const char *, int, ...);
+int openat64(int, const char *, int, ...);
+int creat64(const char *, mode_t);
+int posix_fallocate64(int, off64_t, off64_t);
+int fallocate64(int, int, off64_t, off64_t);
+#endif
 __TERN_END
 #endif

@@ -104,5 +104,12 @@ int vfscanf(FILE *, const char *__restrict, __builtin_va_list);
 int scanf(const char *__restrict, ...);
 int vscanf(const char *__restrict, __builtin_va_list);
 
+/* the large-file names of fopen, fseeko and ftello */
+#ifdef __TERN_LARGEFILE64
+FILE *fopen64(const char *__restrict, const char *__restrict);
+int fseeko64(FILE *, off64_t, int);
+off64_t ftello64(FILE *);
+#endif
+
 __TERN_END
 #endif

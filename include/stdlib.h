@@ -3,9 +3,12 @@
 #define _STDLIB_H
 #include <bits/abi.h>
 #include <bits/cdecl.h>
+/* alloca, which many programs look for here too */
+#include <alloca.h>
 
 #define EXIT_SUCCESS 0
 #define EXIT_FAILURE 1
+#define RAND_MAX 2147483647
 
 __TERN_BEGIN
 /* allocation */
@@ -73,7 +76,15 @@ void abort(void) __TERN_NORETURN;
 /* program execution */
 int system(const char *);
 
-/* random numbers */
+/* random numbers: rand is random, srand srandom; rand_r's sequence is
+   its own */
+int rand(void);
+void srand(unsigned int);
+int rand_r(unsigned int *);
+long random(void);
+void srandom(unsigned int);
+char *initstate(unsigned int, char *, size_t);
+char *setstate(char *);
 long lrand48(void);
 long mrand48(void);
 long nrand48(unsigned short [3]);
@@ -93,6 +104,13 @@ char *realpath(const char *__restrict, char *__restrict);
 int mkstemp(char *);
 int mkostemp(char *, int);
 char *mkdtemp(char *);
+/* the name alone, which another program may take before it is used: the
+   template, emptied when no free name was found */
+char *mktemp(char *);
+#ifdef __TERN_LARGEFILE64
+int mkstemp64(char *);
+int mkostemp64(char *, int);
+#endif
 
 /* pseudo-terminals */
 int getpt(void);

@@ -37,6 +37,12 @@ size_t strcspn(const char *, const char *);
 char *strpbrk(const char *, const char *);
 char *strsep(char **__restrict, const char *__restrict);
 char *strtok(char *__restrict, const char *__restrict);
+char *strtok_r(char *__restrict, const char *__restrict, char **__restrict);
+char *stpcpy(char *__restrict, const char *__restrict);
+char *stpncpy(char *__restrict, const char *__restrict, size_t);
+char *strcasestr(const char *, const char *);
+/* version order: "a9" < "a10", "1.09" < "1.1" */
+int strverscmp(const char *, const char *);
 
 /* error messages */
 char *strerror(int);

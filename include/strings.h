@@ -1,4 +1,4 @@
-/* strings.h: caseless comparison. */
+/* strings.h: caseless comparison, the lowest set bit. */
 #ifndef _STRINGS_H
 #define _STRINGS_H
 #include <bits/abi.h>
@@ -7,5 +7,8 @@
 __TERN_BEGIN
 int strcasecmp(const char *, const char *);
 int strncasecmp(const char *, const char *, size_t);
+int ffs(int);
+int ffsl(long);
+__extension__ int ffsll(long long);
 __TERN_END
 #endif

@@ -5,8 +5,9 @@
 #include <bits/cdecl.h>
 #include <bits/time.h>
 
-/* Broken-down time. There are no time zones: every conversion is UTC and
-   tm_isdst is always 0. */
+/* Broken-down time. There are no time zones: every conversion is UTC,
+   tm_isdst is always 0, tm_gmtoff (seconds east of UTC) 0 and tm_zone
+   "UTC"; strptime's %z sets tm_gmtoff. */
 struct tm {
     int tm_sec;
     int tm_min;
@@ -17,6 +18,8 @@ struct tm {
     int tm_wday;
     int tm_yday;
     int tm_isdst;
+    long tm_gmtoff;
+    const char *tm_zone;
 };
 
 #define CLOCK_REALTIME 0
@@ -49,6 +52,14 @@ struct tm *localtime_r(const time_t *__restrict, struct tm *__restrict);
 time_t timegm(struct tm *);
 time_t mktime(struct tm *);
 size_t strftime(char *__restrict, size_t, const char *__restrict, const struct tm *__restrict);
+
+/* The zone's names, its offset west of UTC in seconds, and whether it has
+   daylight saving time: always "UTC", 0 and 0. tzset leaves them so; TZ
+   is not read. */
+extern char *tzname[2];
+extern long timezone;
+extern int daylight;
+void tzset(void);
 
 /* Text back to broken-down time, in the C locale. */
 char *strptime(const char *__restrict, const char *__restrict, struct tm *__restrict);

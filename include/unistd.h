@@ -171,6 +171,7 @@ int fdatasync(int);
 ssize_t pread(int, void *, size_t, off_t);
 ssize_t pwrite(int, const void *, size_t, off_t);
 int ftruncate(int, off_t);
+int truncate(const char *, off_t);
 
 /* paths and file systems */
 int access(const char *, int);
@@ -285,5 +286,12 @@ int getopt(int, char *const [], const char *);
 /* up to GETENTROPY_MAX (256) bytes from the kernel's random source */
 int getentropy(void *, size_t);
 
+#ifdef __TERN_LARGEFILE64
+off64_t lseek64(int, off64_t, int);
+ssize_t pread64(int, void *, size_t, off64_t);
+ssize_t pwrite64(int, const void *, size_t, off64_t);
+int ftruncate64(int, off64_t);
+int truncate64(const char *, off64_t);
+#endif
 __TERN_END
 #endif

@@ -1,6 +1,7 @@
-// mkstemp, mkostemp, mkdtemp, tmpfile: names made unique with letters and
-// digits from the kernel's random source, created exclusively (a name
-// taken meanwhile is tried again with new letters).
+// mkstemp, mkostemp, mkdtemp, tmpfile, mktemp: names made unique with
+// letters and digits from the kernel's random source, created exclusively
+// (a name taken meanwhile is tried again with new letters); mktemp only
+// finds a name that is free.
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -18,6 +19,16 @@ constexpr int attempts = 100;
 
 int create_file(const char *path, int flags) { return open(path, O_RDWR | O_CREAT | O_EXCL | flags, 0600); }
 int create_directory(const char *path, int) { return mkdir(path, 0700); }
+// A name is free when nothing, not even a dangling link, has it.
+int name_free(const char *path, int)
+{
+    struct stat st;
+    if (lstat(path, &st) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return errno == ENOENT ? 0 : -1;
+}
 
 // The template's last six characters, which must be "XXXXXX", made unique.
 int make_unique(char *path, int (*create)(const char *, int), int flags)
@@ -55,6 +66,14 @@ extern "C" int mkostemp(char *path, int flags)
 }
 
 extern "C" char *mkdtemp(char *path) { return rt::make_unique(path, rt::create_directory, 0) == 0 ? path : nullptr; }
+
+// Without a free name the template is emptied; the result is always it.
+extern "C" char *mktemp(char *path)
+{
+    if (rt::make_unique(path, rt::name_free, 0) != 0)
+        path[0] = 0;
+    return path;
+}
 
 // In $TMPDIR when it is set, else /tmp; the name is gone at once, so the
 // file goes with its last descriptor.

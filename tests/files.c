@@ -1,12 +1,18 @@
 /* Files and the facts of file systems, in a directory of the test's own:
-   creat, remove, named pipes, preallocation and read-ahead, the portable
-   file-system statistics, the limits of a file, the configuration strings,
-   the time members of struct stat, and extended attributes. */
+   creat, remove, truncate, named pipes, preallocation and read-ahead, the
+   portable file-system statistics, the limits of a file, the configuration
+   strings, the time members of struct stat, extended attributes and the
+   large-file names. */
+#define _LARGEFILE64_SOURCE
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
@@ -349,6 +355,110 @@ static void attributes(void)
     remove("l");
 }
 
+static void truncating(void)
+{
+    int fd = creat("t", 0600);
+    CHECK_INT("a file of 5 bytes", (int)write(fd, "hello", 5), 5);
+    close(fd);
+    CHECK_INT("truncate shortens", truncate("t", 2), 0);
+    CHECK_INT("to the length", (int)size_of("t"), 2);
+    CHECK_INT("truncate lengthens", truncate("t", 0x100000003LL), 0);
+    CHECK("past 4 GiB", size_of("t") == 0x100000003LL);
+    errno = 0;
+    CHECK("a negative length", truncate("t", -1) == -1 && errno == EINVAL);
+    errno = 0;
+    CHECK("a missing file", truncate("missing", 0) == -1 && errno == ENOENT);
+    errno = 0;
+    CHECK("a directory", truncate(".", 0) == -1 && errno == EISDIR);
+    remove("t");
+}
+
+/* Every large-file name is its plain one: the same code at the same
+   address, over types of the same size and records of the same layout. */
+static void large_file_names(void)
+{
+    static const struct { const char *name; const void *large, *plain; } names[] = {
+#define SAME(f) { #f, (const void *)f##64, (const void *)f }
+        SAME(open), SAME(openat), SAME(creat), SAME(lseek), SAME(pread), SAME(pwrite), SAME(ftruncate),
+        SAME(truncate), SAME(stat), SAME(fstat), SAME(lstat), SAME(fstatat), SAME(mmap), SAME(statfs),
+        SAME(fstatfs), SAME(statvfs), SAME(fstatvfs), SAME(getrlimit), SAME(setrlimit), SAME(prlimit),
+        SAME(posix_fallocate), SAME(fallocate), SAME(readdir), SAME(fopen), SAME(fseeko), SAME(ftello),
+        SAME(mkstemp), SAME(mkostemp),
+#undef SAME
+    };
+    struct stat64 st;
+    struct statfs64 fs;
+    struct statvfs64 vfs;
+    struct rlimit64 lim;
+    struct dirent64 *d;
+    struct flock64 lock;
+    char name[16], byte = 0, *map;
+    off64_t at = 0x140000000LL;            /* 5 GiB */
+    unsigned int i;
+    int fd, found = 0;
+    DIR *dir;
+    FILE *f;
+    for (i = 0; i < COUNT(names); i++)
+        CHECK(names[i].name, names[i].large == names[i].plain);
+    CHECK("the types are the plain ones' size",
+          sizeof(off64_t) == 8 && sizeof(ino64_t) == 8 && sizeof(blkcnt64_t) == 8 && sizeof(fsblkcnt64_t) == 8 &&
+          sizeof(fsfilcnt64_t) == 8 && sizeof(rlim64_t) == 8 && sizeof st == sizeof(struct stat) &&
+          sizeof(struct dirent64) == sizeof(struct dirent) && sizeof fs == sizeof(struct statfs) &&
+          sizeof vfs == sizeof(struct statvfs) && sizeof lock == sizeof(struct flock) && sizeof lim == 16);
+    CHECK("F_SETLK64 and its kin", F_GETLK64 == F_GETLK && F_SETLK64 == F_SETLK && F_SETLKW64 == F_SETLKW);
+
+    /* a file of 5 GiB and a few bytes through them */
+    fd = open64("l", O_RDWR | O_CREAT | O_TRUNC, 0600);
+    CHECK_INT("pwrite64 at 5 GiB", (int)pwrite64(fd, "far", 3, at), 3);
+    CHECK("fstat64", fstat64(fd, &st) == 0 && st.st_size == at + 3);
+    CHECK("lseek64 to the end", lseek64(fd, 0, SEEK_END) == at + 3);
+    CHECK("pread64", pread64(fd, &byte, 1, at + 1) == 1 && byte == 'a');
+    /* (qemu-i386 maps from the offset's low 32 bits: 3 GiB holds in both lanes) */
+    pwrite64(fd, "mid", 3, at - 0x80000000LL);
+    map = mmap64(0, 4096, PROT_READ, MAP_SHARED, fd, at - 0x80000000LL);
+    CHECK("mmap64 at 3 GiB", map != MAP_FAILED && memcmp(map, "mid", 3) == 0);
+    munmap(map, 4096);
+    CHECK("ftruncate64", ftruncate64(fd, at + 1) == 0 && stat64("l", &st) == 0 && st.st_size == at + 1);
+    CHECK("truncate64", truncate64("l", at + 2) == 0 && lstat64("l", &st) == 0 && st.st_size == at + 2);
+    CHECK("fstatat64", fstatat64(AT_FDCWD, "l", &st, 0) == 0 && st.st_size == at + 2);
+    CHECK_INT("posix_fallocate64", posix_fallocate64(fd, at, 2), 0);
+    CHECK_INT("fallocate64", fallocate64(fd, FALLOC_FL_KEEP_SIZE, at, 4096), 0);
+    close(fd);
+    f = fopen64("l", "r");
+    CHECK("fopen64, fseeko64, ftello64", f && fseeko64(f, at, SEEK_SET) == 0 && ftello64(f) == at && fgetc(f) == 'f');
+    fclose(f);
+    fd = openat64(AT_FDCWD, "l", O_RDONLY);
+    CHECK("openat64", fd >= 0 && lseek64(fd, at, SEEK_SET) == at && read(fd, &byte, 1) == 1 && byte == 'f');
+    close(fd);
+    fd = creat64("l", 0600);
+    CHECK("creat64 empties it", fd >= 0 && fstat64(fd, &st) == 0 && st.st_size == 0);
+    close(fd);
+
+    CHECK("statfs64 and fstatfs64", statfs64(".", &fs) == 0 && fs.f_bsize > 0);
+    CHECK("statvfs64", statvfs64(".", &vfs) == 0 && vfs.f_namemax == fs.f_namelen);
+    fd = open(".", O_RDONLY);
+    CHECK("fstatvfs64 and fstatfs64", fstatvfs64(fd, &vfs) == 0 && fstatfs64(fd, &fs) == 0 && vfs.f_namemax == fs.f_namelen);
+    close(fd);
+    CHECK("getrlimit64", getrlimit64(RLIMIT_NOFILE, &lim) == 0 && lim.rlim_cur <= lim.rlim_max);
+    CHECK("setrlimit64", setrlimit64(RLIMIT_NOFILE, &lim) == 0 && prlimit64(0, RLIMIT_NOFILE, 0, &lim) == 0);
+    dir = opendir(".");
+    while (dir && (d = readdir64(dir)) != 0)
+        found += strcmp(d->d_name, "l") == 0 && d->d_ino != 0;
+    closedir(dir);
+    CHECK_INT("readdir64", found, 1);
+    remove("l");
+    strcpy(name, "tmpXXXXXX");
+    fd = mkstemp64(name);
+    CHECK("mkstemp64", fd >= 0 && fstat64(fd, &st) == 0 && (st.st_mode & 0777) == 0600);
+    close(fd);
+    remove(name);
+    strcpy(name, "tmpXXXXXX");
+    fd = mkostemp64(name, O_CLOEXEC);
+    CHECK("mkostemp64", fd >= 0 && (fcntl(fd, F_GETFD) & FD_CLOEXEC) != 0);
+    close(fd);
+    remove(name);
+}
+
 int main(void)
 {
     umask(022);
@@ -364,6 +474,8 @@ int main(void)
     stat_times();
     attribute_errors();
     attributes();
+    truncating();
+    large_file_names();
     remove("f");
     remove("p");
     chdir("..");

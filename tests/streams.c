@@ -314,6 +314,19 @@ static void temporary(void)
     strcpy(dir, "dirXXXXXX");
     CHECK("mkdtemp", mkdtemp(dir) == dir && stat(dir, &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & 0777) == 0700);
     rmdir(dir);
+    strcpy(name, "nameXXXXXX");
+    errno = 0;
+    CHECK("mktemp: a name no file has", mktemp(name) == name && strncmp(name, "name", 4) == 0 &&
+          strcmp(name + 4, "XXXXXX") != 0 && lstat(name, &st) == -1 && errno == ENOENT);
+    strcpy(name, "nameXXXXXY");
+    errno = 0;
+    CHECK("mktemp without XXXXXX: emptied", mktemp(name) == name && name[0] == 0 && errno == EINVAL);
+    fd = creat("plain", 0600);
+    close(fd);
+    strcpy(name, "plain/XXXXXX");
+    errno = 0;
+    CHECK("mktemp under a file: emptied", mktemp(name) == name && name[0] == 0 && errno == ENOTDIR);
+    unlink("plain");
 
     getcwd(here, sizeof here);
     setenv("TMPDIR", here, 1);

@@ -1,8 +1,12 @@
 /* Memory and string functions: results and edge cases, unsigned byte order,
    the word-at-a-time paths at every alignment and next to an unmapped page,
    memmem against a plain search (long periodic needles included) and its
-   worst case in linear time, strtok's shared cursor, and what strdup and
+   worst case in linear time, strtok's shared cursor and strtok_r's own,
+   version order, the lowest set bit, byte order, and what strdup and
    strndup allocate. Heap sizes are read in children with a fresh heap. */
+#include <alloca.h>
+#include <byteswap.h>
+#include <endian.h>
 #include <errno.h>
 #include <stdlib.h>
 #include <string.h>
@@ -666,6 +670,160 @@ static void tokens(void)
     CHECK("strsep no delimiter: the whole string", strsep(&p, "") == s && p == 0);
 }
 
+static void copies_to_the_end(void)
+{
+    static const struct { const char *src; size_t n; const char *want; int end; } cases[] = {
+        { "ab", 5, "ab\0\0\0.", 2 },           /* zeros up to n; the end is the first of them */
+        { "abc", 3, "abc.", 3 },               /* n = length: no terminator, the end is dst + n */
+        { "abcdef", 2, "ab.", 2 },
+        { "", 2, "\0\0.", 0 },
+        { "xyz", 0, ".", 0 },
+    };
+    char d[16];
+    unsigned int i;
+    memset(d, '.', 16);
+    CHECK("stpcpy returns the terminator", stpcpy(d, "abc") == d + 3 && memcmp(d, "abc\0.", 5) == 0);
+    CHECK("stpcpy of an empty string", stpcpy(d, "") == d && d[0] == 0 && d[1] == 'b');
+    CHECK("stpcpy chained", stpcpy(stpcpy(d, "ab"), "cd") == d + 4 && strcmp(d, "abcd") == 0);
+    for (i = 0; i < COUNT(cases); i++) {
+        size_t k = cases[i].n + 1 > 4 ? cases[i].n + 1 : 4;
+        memset(d, '.', 16);
+        CHECK_INT("stpncpy: where it ends", stpncpy(d, cases[i].src, cases[i].n) - d, cases[i].end);
+        CHECK("stpncpy: exactly n bytes", memcmp(d, cases[i].want, cases[i].n + 1) == 0 && d[k] == '.');
+    }
+}
+
+static void reentrant_tokens(void)
+{
+    static const struct { const char *text, *delims, *want[4]; } cases[] = {
+        { ",a,,b,", ",", { "a", "b" } },       /* delimiters before, between and after are skipped */
+        { "a b\tc", " \t", { "a", "b", "c" } },
+        { "abc", "", { "abc" } },
+        { "", ",", { 0 } },
+        { ",,,", ",", { 0 } },
+    };
+    char s[16], t[16], *p, *q, *tok;
+    unsigned int i, j;
+    for (i = 0; i < COUNT(cases); i++) {
+        int same = 1;
+        strcpy(s, cases[i].text);
+        p = 0;
+        for (j = 0; j < 4; j++) {
+            tok = strtok_r(j == 0 ? s : 0, cases[i].delims, &p);
+            same &= cases[i].want[j] ? tok && strcmp(tok, cases[i].want[j]) == 0 : tok == 0;
+            if (!tok)
+                break;
+        }
+        CHECK(cases[i].text, same);
+        CHECK("and stays at the end", strtok_r(0, cases[i].delims, &p) == 0 && p && *p == 0);
+    }
+    /* each caller's place is its own, and it points at the rest */
+    strcpy(s, "1 2 3");
+    strcpy(t, "x;y");
+    CHECK_STR("strtok_r s", strtok_r(s, " ", &p), "1");
+    CHECK_STR("strtok_r t", strtok_r(t, ";", &q), "x");
+    CHECK_STR("the place is after the delimiter", p, "2 3");
+    CHECK_STR("s goes on where it was", strtok_r(0, " ", &p), "2");
+    CHECK_STR("t too", strtok_r(0, ";", &q), "y");
+    CHECK_STR("s's last", strtok_r(0, " ", &p), "3");
+    CHECK("the delimiters vary by call", strtok_r(strcpy(s, "a:b;c"), ";", &p) == s && strcmp(s, "a:b") == 0);
+    CHECK_STR("...", strtok_r(0, ":", &p), "c");
+    p = 0;
+    CHECK("a null place gives no token", strtok_r(0, ",", &p) == 0);
+}
+
+static void caseless_search(void)
+{
+    static const struct { const char *hay, *needle; int at; } cases[] = {
+        { "Hello World", "WORLD", 6 },
+        { "Hello World", "o w", 4 },
+        { "aaAB", "aab", 1 },
+        { "abc", "", 0 },                     /* an empty needle is at the start */
+        { "", "", 0 },
+        { "abc", "abcd", -1 },
+        { "ab", "b\xe9", -1 },
+        { "x\xe9T\xc9", "\xc9t\xe9", 1 },     /* Latin-1 letters fold too */
+        { "[x]", "[X", 0 },
+        { "@", "`", -1 },                     /* not letters: no folding */
+    };
+    unsigned int i;
+    for (i = 0; i < COUNT(cases); i++) {
+        char *r = strcasestr(cases[i].hay, cases[i].needle);
+        CHECK_INT(cases[i].needle, r ? r - cases[i].hay : -1, cases[i].at);
+    }
+}
+
+static void version_order(void)
+{
+    /* chains, each name less than the next */
+    static const char *const order[] = {
+        "000", "00", "01", "010", "09", "0", "1", "9", "10", 0,
+        "a", "a0", "a1", "a1.9", "a1.10", "a1.10a", "a2", "a19", "a100", "b", 0,
+        "1.01", "1.012", "1.09", "1.1", "1.2", 0,
+        "x-1.0.0", "x-1.0.1", "x-1.0.10", "x1", "xa",
+    };
+    static const struct { const char *a, *b; int sign; } pairs[] = {
+        { "", "", 0 }, { "abc", "abc", 0 }, { "a12", "a12", 0 },
+        { "a", "", 1 }, { "item#99", "item#100", -1 }, { "abc", "abd", -1 },
+        { "\xff", "a", 1 },                   /* bytes as unsigned */
+        { "1", "01", 1 },                     /* an integer after a fraction */
+        { "0a", "00a", 1 }, { "a0", "a00", 1 }, { "0.5", "00", 1 },
+    };
+    unsigned int i;
+    for (i = 0; i + 1 < COUNT(order); i++) {
+        if (!order[i] || !order[i + 1])
+            continue;
+        CHECK(order[i], strverscmp(order[i], order[i + 1]) < 0);
+        CHECK(order[i + 1], strverscmp(order[i + 1], order[i]) > 0);
+    }
+    for (i = 0; i < COUNT(pairs); i++) {
+        int r = strverscmp(pairs[i].a, pairs[i].b);
+        CHECK_INT(pairs[i].a, (r > 0) - (r < 0), pairs[i].sign);
+    }
+}
+
+static void lowest_bits(void)
+{
+    static const struct { long long v; int want; } cases[] = {
+        { 0, 0 }, { 1, 1 }, { 2, 2 }, { 12, 3 }, { 0x80000000LL, 32 }, { -1, 1 }, { 0x10100, 9 },
+        { 0x100000000LL, 33 }, { 0x8000000000000000ULL, 64 }, { 0x7fff000000000000LL, 49 }, { 0x300000000LL, 33 },
+    };
+    unsigned int i;
+    for (i = 0; i < COUNT(cases); i++) {
+        if (cases[i].want <= 32) {
+            CHECK_INT("ffs", ffs((int)cases[i].v), cases[i].want);
+            CHECK_INT("ffsl", ffsl((long)cases[i].v), cases[i].want);
+        }
+        CHECK_INT("ffsll", ffsll(cases[i].v), cases[i].want);
+    }
+    CHECK("ffsll of a word above a set low one", ffsll(0x100000004LL) == 3);
+}
+
+static void byte_order(void)
+{
+    static const unsigned char bytes[8] = { 1, 2, 3, 4, 5, 6, 7, 8 };
+    unsigned short h;
+    unsigned int w;
+    unsigned long long d;
+    char *room;
+    memcpy(&h, bytes, 2);
+    memcpy(&w, bytes, 4);
+    memcpy(&d, bytes, 8);
+    CHECK("little-endian", BYTE_ORDER == LITTLE_ENDIAN && __BYTE_ORDER == __LITTLE_ENDIAN && w == 0x04030201);
+    CHECK("the three orders differ", LITTLE_ENDIAN != BIG_ENDIAN && PDP_ENDIAN != BIG_ENDIAN &&
+          PDP_ENDIAN != LITTLE_ENDIAN && __BIG_ENDIAN == BIG_ENDIAN && __PDP_ENDIAN == PDP_ENDIAN);
+    CHECK("from little-endian: as it is", le16toh(h) == 0x0201 && le32toh(w) == 0x04030201 && le64toh(d) == 0x0807060504030201ULL);
+    CHECK("from big-endian: reversed", be16toh(h) == 0x0102 && be32toh(w) == 0x01020304 && be64toh(d) == 0x0102030405060708ULL);
+    CHECK("to little-endian", htole16(0x0201) == h && htole32(0x04030201) == w && htole64(0x0807060504030201ULL) == d);
+    CHECK("to big-endian", htobe16(0x0102) == h && htobe32(0x01020304) == w && htobe64(0x0102030405060708ULL) == d);
+    CHECK("in the width's type", sizeof htole16(0) == 2 && sizeof le32toh(0) == 4 && sizeof htobe64(0) == 8);
+    CHECK("bswap", bswap_16(0x1234) == 0x3412 && bswap_32(0x12345678) == 0x78563412 &&
+          bswap_64(0x0102030405060708ULL) == 0x0807060504030201ULL);
+    room = alloca(100);
+    memset(room, 'a', 100);
+    CHECK("alloca: room in the frame", room != 0 && room[99] == 'a' && (char *)&h - room < 4096 && room < (char *)&h);
+}
+
 static void duplicates(void)
 {
     static const char text[] = "abcdefghijklmnopqrstuvwxyz";
@@ -733,5 +891,11 @@ int main(void)
     characters();
     copies();
     tokens();
+    copies_to_the_end();
+    reentrant_tokens();
+    caseless_search();
+    version_order();
+    lowest_bits();
+    byte_order();
     return check_done("string");
 }

@@ -1,6 +1,6 @@
 /* strptime: each conversion's text, bounds and field; white space; names in
    either case, whole or abbreviated; the century with %y; the hour with %p;
-   the fields a date implies and the fields left alone. asctime, ctime and
+   the fields a date implies and the fields left alone; the offset of %z. asctime, ctime and
    their _r forms: the fixed 26-byte form, and records that do not fit it. */
 #include <errno.h>
 #include <string.h>
@@ -104,18 +104,14 @@ static const struct {
     { "2024 Mon", "%Y %a", 8, X, X, X, X, X, 124, 1, X },
     { "Sun 2024 10", "%a %Y %U", 11, X, X, X, 10, 2, 124, 0, 69 },
     { "1 2024 10", "%u %Y %W", 9, X, X, X, 4, 2, 124, 1, 63 },
-    /* %z is read and checked only */
-    { "+0100", "%z", 5, X, X, X, X, X, X, X, X },
-    { "-05:30", "%z", 6, X, X, X, X, X, X, X, X },
-    { "Z", "%z", 1, X, X, X, X, X, X, X, X },
-    { "+01", "%z", 3, X, X, X, X, X, X, X, X },
-    { "+1", "%z", -1, X, X, X, X, X, X, X, X },
 };
 
 static void fill(struct tm *tm)
 {
     tm->tm_sec = tm->tm_min = tm->tm_hour = tm->tm_mday = tm->tm_mon = X;
     tm->tm_year = tm->tm_wday = tm->tm_yday = tm->tm_isdst = X;
+    tm->tm_gmtoff = X;
+    tm->tm_zone = "X";
 }
 
 static void test_conversions(void)
@@ -152,6 +148,34 @@ static void test_conversions(void)
     }
 }
 
+/* %z: seconds east of UTC into tm_gmtoff, every other field left alone. */
+static void test_offsets(void)
+{
+    static const struct { const char *text; int used; long gmtoff; } offsets[] = {
+        { "+0100", 5, 3600 },
+        { "-05:30", 6, -19800 },
+        { "+0530x", 5, 19800 },
+        { "Z", 1, 0 },
+        { " -1200", 6, -43200 },
+        { "+01", 3, 3600 },                     /* minutes are optional */
+        { "+01:x", 3, 3600 },                   /* the colon then belongs to what follows */
+        { "+9959", 5, 359940 },
+        { "+0560", -1, X },                     /* minutes below 60 */
+        { "+1", -1, X },
+        { "0100", -1, X },
+    };
+    unsigned int i;
+    for (i = 0; i < COUNT(offsets); i++) {
+        struct tm tm;
+        char *end;
+        fill(&tm);
+        end = strptime(offsets[i].text, "%z", &tm);
+        CHECK_INT(offsets[i].text, end ? end - offsets[i].text : -1, offsets[i].used);
+        CHECK_INT(offsets[i].text, tm.tm_gmtoff, offsets[i].gmtoff);
+        CHECK("nothing else", tm.tm_hour == X && tm.tm_min == X && tm.tm_isdst == X && strcmp(tm.tm_zone, "X") == 0);
+    }
+}
+
 static void test_seconds(void)
 {
     struct tm tm;
@@ -159,10 +183,12 @@ static void test_seconds(void)
     CHECK("%s reads the seconds", strptime("86400", "%s", &tm) != 0);
     CHECK("%s sets every field", tm.tm_sec == 0 && tm.tm_min == 0 && tm.tm_hour == 0 && tm.tm_mday == 2 &&
           tm.tm_mon == 0 && tm.tm_year == 70 && tm.tm_wday == 5 && tm.tm_yday == 1 && tm.tm_isdst == 0);
+    CHECK("a time in UTC", tm.tm_gmtoff == 0 && strcmp(tm.tm_zone, "UTC") == 0);
     CHECK("%s takes no sign", strptime("-86400", "%s", &tm) == 0);
     fill(&tm);
     CHECK("a mismatch after a conversion", strptime("12:xx", "%H:%M", &tm) == 0);
     CHECK_INT("a mismatch leaves the record as it was", tm.tm_hour, X);
+    CHECK("... an offset read before it too", strptime("+0100 x", "%z %H", &tm) == 0 && tm.tm_gmtoff == X);
 }
 
 static void test_asctime(void)
@@ -216,6 +242,7 @@ static void test_asctime(void)
 int main(void)
 {
     test_conversions();
+    test_offsets();
     test_seconds();
     test_asctime();
     return check_done("strptime");

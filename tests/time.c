@@ -1,4 +1,5 @@
-/* The clocks, broken-down time in UTC and its conversions back, strftime. */
+/* The clocks, broken-down time in UTC and its conversions back, strftime,
+   and the one zone: tzset's variables and each record's offset and name. */
 #include <errno.h>
 #include <limits.h>
 #include <signal.h>
@@ -8,6 +9,10 @@
 #include "check.h"
 
 #define NS 1000000000L
+
+/* The offset and the zone's name follow the nine ints, each a word. */
+typedef char gmtoff_after_isdst[__builtin_offsetof(struct tm, tm_gmtoff) == 36 ? 1 : -1];
+typedef char zone_last[__builtin_offsetof(struct tm, tm_zone) == 40 && sizeof(struct tm) == 44 ? 1 : -1];
 
 static long long ns_of(const struct timespec *t) { return (long long)t->tv_sec * NS + t->tv_nsec; }
 static long long now(clockid_t c)
@@ -261,6 +266,33 @@ static void test_strftime_wide(void)
     CHECK_INT("one more does not fit", strftime(buf, 16, "%16Y", &tm), 0);
 }
 
+static void test_zone(void)
+{
+    static const time_t times[] = { 0, -1, 1234567890, INT_MAX, INT_MIN };
+    struct tm tm, *(*const convert[])(const time_t *, struct tm *) = { gmtime_r, localtime_r };
+    unsigned int i, j;
+    CHECK("tzname before tzset", strcmp(tzname[0], "UTC") == 0 && strcmp(tzname[1], "UTC") == 0);
+    CHECK("no offset, no daylight saving time", timezone == 0 && daylight == 0);
+    tzset();
+    CHECK("tzset leaves UTC", strcmp(tzname[0], "UTC") == 0 && strcmp(tzname[1], "UTC") == 0 &&
+          timezone == 0 && daylight == 0);
+    for (i = 0; i < COUNT(times); i++) {
+        for (j = 0; j < COUNT(convert); j++) {
+            memset(&tm, 0x55, sizeof tm);
+            convert[j](&times[i], &tm);
+            CHECK("a converted record is UTC", tm.tm_gmtoff == 0 && tm.tm_zone && strcmp(tm.tm_zone, "UTC") == 0);
+        }
+        CHECK("gmtime's record", gmtime(&times[i])->tm_gmtoff == 0 && strcmp(gmtime(&times[i])->tm_zone, "UTC") == 0);
+        CHECK("localtime's record", localtime(&times[i])->tm_gmtoff == 0 && strcmp(localtime(&times[i])->tm_zone, "UTC") == 0);
+        tm.tm_gmtoff = 3600;
+        tm.tm_zone = "CET";
+        CHECK("timegm sets them too", timegm(&tm) == times[i] && tm.tm_gmtoff == 0 && strcmp(tm.tm_zone, "UTC") == 0);
+        tm.tm_gmtoff = -3600;
+        tm.tm_zone = 0;
+        CHECK("mktime too", mktime(&tm) == times[i] && tm.tm_gmtoff == 0 && strcmp(tm.tm_zone, "UTC") == 0);
+    }
+}
+
 int main(void)
 {
     alarm(60);
@@ -270,5 +302,6 @@ int main(void)
     test_normalise();
     test_strftime();
     test_strftime_wide();
+    test_zone();
     return check_done("time");
 }

@@ -24,6 +24,8 @@ extern "C" struct tm *gmtime_r(const time_t *timer, struct tm *result)
     result->tm_sec = seconds % 60;
     result->tm_wday = rt::mod7(days + 4);   // 1970-01-01 was a Thursday
     result->tm_isdst = 0;
+    result->tm_gmtoff = 0;
+    result->tm_zone = rt::utc_name;
 
     int z = days + 719468;
     int era = (z >= 0 ? z : z - 146096) / 146097;

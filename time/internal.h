@@ -28,6 +28,9 @@ i64 days_from_civil(i64 year, int month);
 // its value however far out of its range: no overflow for any int fields.
 i64 seconds_of(const struct tm &tm);
 
+// "UTC", the name of the one zone: tzname's and every record's tm_zone.
+extern char utc_name[4];
+
 // The C locale's names of the days (Sunday first) and months, whole; their
 // first three letters are the abbreviations. strftime and strptime share them.
 extern const char *const weekday_names[7];

@@ -5,11 +5,11 @@
 
 namespace rt {
 namespace {
-// The fields as one array: the nine of struct tm in their order, then what
+// The fields as one array: the words of struct tm in their order, then what
 // is settled only at the end (the century of %C, the year of %y, the week
 // of %U or %W), and a slot for what is read and checked only. The record is copied in and copied back only on success,
 // so a mismatch leaves it as it was.
-enum Field { sec, min, hour, mday, mon, year, wday, yday, isdst, century, year_in_century, week, none };
+enum Field { sec, min, hour, mday, mon, year, wday, yday, isdst, gmtoff, zone, century, year_in_century, week, none };
 struct ScanState {
     int field[none + 1];
     u32 given;                  // 1 << Field for each field a conversion set
@@ -18,7 +18,9 @@ struct ScanState {
     bool has(Field f) const { return (given >> f & 1) != 0; }
     void set(Field f, int v) { field[f] = v; given |= 1u << f; }
 };
-static_assert(sizeof(struct tm) == 9 * sizeof(int), "struct tm is nine ints in order");
+static_assert(sizeof(struct tm) == 11 * sizeof(int) && __builtin_offsetof(struct tm, tm_gmtoff) == gmtoff * sizeof(int) &&
+                  __builtin_offsetof(struct tm, tm_zone) == zone * sizeof(int),
+              "struct tm is nine ints, the offset and the zone's name, in order, each a word");
 
 const char *skip_space(const char *s)
 {
@@ -121,19 +123,34 @@ const char *scan_seconds(const char *s, ScanState &st)
     return s;
 }
 
+// The number the two digits at s make; -1 when they are not two digits.
+int two_digits(const char *s) { return digit(s[0]) && digit(s[1]) ? (s[0] - '0') * 10 + s[1] - '0' : -1; }
+
 // %z: "Z", or a sign and two digits of hours, then optionally two of
-// minutes, with or without a colon. Read and checked only: a broken-down
-// time here has no offset field.
-[[gnu::noinline]] const char *scan_offset(const char *s)
+// minutes (below 60), with or without a colon: the offset east of UTC in
+// seconds.
+[[gnu::noinline]] const char *scan_offset(const char *s, ScanState &st)
 {
     s = skip_space(s);
-    if (*s == 'Z')
-        return s + 1;
-    if ((*s != '+' && *s != '-') || !digit(s[1]) || !digit(s[2]))
-        return nullptr;
-    s += 3;
-    const char *minutes = s + (*s == ':');
-    return digit(minutes[0]) && digit(minutes[1]) ? minutes + 2 : s;
+    int v = 0;
+    if (*s == 'Z') {
+        s++;
+    } else {
+        char sign = *s;
+        int hours = two_digits(s + 1);
+        if ((sign != '+' && sign != '-') || hours < 0)
+            return nullptr;
+        s += 3;
+        const char *m = s + (*s == ':');
+        int minutes = two_digits(m);
+        if (minutes > 59)
+            return nullptr;
+        if (minutes >= 0)
+            s = m + 2;
+        v = (hours * 60 + (minutes >= 0 ? minutes : 0)) * (sign == '-' ? -60 : 60);
+    }
+    st.set(gmtoff, v);
+    return s;
 }
 
 // %a, %b and %p, which read a name.
@@ -169,7 +186,7 @@ const char *scan(const char *s, const char *f, ScanState &st);
     if (c == 's')
         return scan_seconds(s, st);
     if (c == 'z')
-        return scan_offset(s);
+        return scan_offset(s, st);
     return c == '%' && *s == '%' ? s + 1 : nullptr;
 }
 

@@ -33,6 +33,18 @@ typedef unsigned long sigset_t;    /* one word: signal n is bit n-1 */
 typedef char *caddr_t;
 typedef int key_t;
 
+/* The large-file names (open64, struct stat64, off64_t, ...), asked for by
+   _LARGEFILE64_SOURCE or _GNU_SOURCE: the plain types are 64 bits already,
+   so each is its plain name's twin. */
+#if defined _LARGEFILE64_SOURCE || defined _GNU_SOURCE
+#define __TERN_LARGEFILE64 1
+typedef off_t off64_t;
+typedef ino_t ino64_t;
+typedef blkcnt_t blkcnt64_t;
+typedef fsblkcnt_t fsblkcnt64_t;
+typedef fsfilcnt_t fsfilcnt64_t;
+#endif
+
 #ifndef NULL
 #ifdef __cplusplus
 #if __cplusplus >= 201103L

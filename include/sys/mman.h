@@ -38,5 +38,8 @@ int mlock(const void *, size_t);
 int munlock(const void *, size_t);
 int mlockall(int);
 int munlockall(void);
+#ifdef __TERN_LARGEFILE64
+void *mmap64(void *, size_t, int, int, int, off64_t);
+#endif
 __TERN_END
 #endif

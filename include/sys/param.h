@@ -2,6 +2,7 @@
 #ifndef _SYS_PARAM_H
 #define _SYS_PARAM_H
 #include <limits.h>
+#include <sys/types.h>
 #define MAXPATHLEN PATH_MAX
 #define MAXHOSTNAMELEN 64
 #define NOFILE 256

@@ -69,5 +69,15 @@ int getrusage(int, struct rusage *);
 int setpriority(int, id_t, int);
 /* getpriority */
 int getpriority(int, id_t);
+#ifdef __TERN_LARGEFILE64
+typedef rlim_t rlim64_t;
+struct rlimit64 {
+    rlim64_t rlim_cur;
+    rlim64_t rlim_max;
+};
+int getrlimit64(int, struct rlimit64 *);
+int setrlimit64(int, const struct rlimit64 *);
+int prlimit64(pid_t, int, const struct rlimit64 *, struct rlimit64 *);
+#endif
 __TERN_END
 #endif

@@ -5,23 +5,26 @@
 #include <bits/cdecl.h>
 #include <bits/time.h>
 
-struct stat {
-    dev_t st_dev;
-    unsigned int __st_pad0;
-    unsigned int __st_ino32;       /* the low 32 bits; st_ino holds all 64 */
-    mode_t st_mode;
-    nlink_t st_nlink;
-    uid_t st_uid;
-    gid_t st_gid;
-    dev_t st_rdev;
-    unsigned int __st_pad1;
-    off_t st_size;
-    blksize_t st_blksize;
-    blkcnt_t st_blocks;
-    struct timespec st_atim;       /* the kernel's seconds and nanoseconds pairs */
-    struct timespec st_mtim;
-    struct timespec st_ctim;
+/* The members, named once for struct stat and struct stat64. */
+#define __TERN_STAT_MEMBERS \
+    dev_t st_dev; \
+    unsigned int __st_pad0; \
+    unsigned int __st_ino32;       /* the low 32 bits; st_ino holds all 64 */ \
+    mode_t st_mode; \
+    nlink_t st_nlink; \
+    uid_t st_uid; \
+    gid_t st_gid; \
+    dev_t st_rdev; \
+    unsigned int __st_pad1; \
+    off_t st_size; \
+    blksize_t st_blksize; \
+    blkcnt_t st_blocks; \
+    struct timespec st_atim;       /* the kernel's seconds and nanoseconds pairs */ \
+    struct timespec st_mtim; \
+    struct timespec st_ctim; \
     ino_t st_ino;
+struct stat {
+    __TERN_STAT_MEMBERS
 };
 #define st_atime st_atim.tv_sec
 #define st_mtime st_mtim.tv_sec
@@ -79,5 +82,14 @@ int utimensat(int, const char *, const struct timespec [2], int);
 int futimens(int, const struct timespec [2]);
 int mkfifo(const char *, mode_t);
 int mkfifoat(int, const char *, mode_t);
+#ifdef __TERN_LARGEFILE64
+struct stat64 {
+    __TERN_STAT_MEMBERS
+};
+int stat64(const char *__restrict, struct stat64 *__restrict);
+int lstat64(const char *__restrict, struct stat64 *__restrict);
+int fstat64(int, struct stat64 *);
+int fstatat64(int, const char *__restrict, struct stat64 *__restrict, int);
+#endif
 __TERN_END
 #endif

@@ -4,18 +4,20 @@
 #include <bits/abi.h>
 #include <bits/cdecl.h>
 
-struct statvfs {
-    unsigned long f_bsize;      /* the preferred transfer size */
-    unsigned long f_frsize;     /* the unit of f_blocks, f_bfree and f_bavail */
-    fsblkcnt_t f_blocks;
-    fsblkcnt_t f_bfree;
-    fsblkcnt_t f_bavail;        /* free to an unprivileged user */
-    fsfilcnt_t f_files;
-    fsfilcnt_t f_ffree;
-    fsfilcnt_t f_favail;
-    unsigned long f_fsid;
-    unsigned long f_flag;       /* ST_* */
+#define __TERN_STATVFS_MEMBERS \
+    unsigned long f_bsize;      /* the preferred transfer size */ \
+    unsigned long f_frsize;     /* the unit of f_blocks, f_bfree and f_bavail */ \
+    fsblkcnt_t f_blocks; \
+    fsblkcnt_t f_bfree; \
+    fsblkcnt_t f_bavail;        /* free to an unprivileged user */ \
+    fsfilcnt_t f_files; \
+    fsfilcnt_t f_ffree; \
+    fsfilcnt_t f_favail; \
+    unsigned long f_fsid; \
+    unsigned long f_flag;       /* ST_* */ \
     unsigned long f_namemax;
+struct statvfs {
+    __TERN_STATVFS_MEMBERS
 };
 
 /* The mount flags the kernel reports in f_flag */
@@ -33,5 +35,12 @@ struct statvfs {
 __TERN_BEGIN
 int statvfs(const char *__restrict, struct statvfs *__restrict);
 int fstatvfs(int, struct statvfs *);
+#ifdef __TERN_LARGEFILE64
+struct statvfs64 {
+    __TERN_STATVFS_MEMBERS
+};
+int statvfs64(const char *__restrict, struct statvfs64 *__restrict);
+int fstatvfs64(int, struct statvfs64 *);
+#endif
 __TERN_END
 #endif
