@@ -77,11 +77,11 @@ int scan(LineReader &reader, Fill fill, const Key &key, Target &target, void **r
 int lookup(const char *path, Fill fill, const Key &key, Target &target, void **result)
 {
     int saved = errno;
-    LineReader reader = {-1, 0, nullptr, 0, 0, 0};
+    LineReader reader = {nullptr, nullptr, 0};
     *result = nullptr;
     int error = open_table(reader, path) ? scan(reader, fill, key, target, result) : errno;
     close_table(reader);
-    free(reader.buffer);
+    free(reader.line);
     errno = saved;
     return error;
 }

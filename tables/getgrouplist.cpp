@@ -27,7 +27,7 @@ extern "C" int getgrouplist(const char *user, gid_t group, gid_t *groups, int *n
     int saved = errno, count = 1;
     if (*ngroups > 0)
         groups[0] = group;
-    rt::LineReader reader = {-1, 0, nullptr, 0, 0, 0};
+    rt::LineReader reader = {nullptr, nullptr, 0};
     rt::Storage storage = {nullptr, 0};
     struct group gr;
     rt::Target target = {&gr, nullptr, 0, &storage};
@@ -41,7 +41,7 @@ extern "C" int getgrouplist(const char *user, gid_t group, gid_t *groups, int *n
         }
     }
     rt::close_table(reader);
-    free(reader.buffer);
+    free(reader.line);
     free(storage.data);
     errno = saved;
     bool fits = count <= *ngroups;

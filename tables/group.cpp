@@ -43,7 +43,7 @@ int fill_group(const char *line, void *record, char *buffer, size_t size)
 namespace {
 constinit struct group static_group = {};
 }
-constinit Table group_table = {"/etc/group", fill_group, &static_group, {nullptr, 0}, {-1, 0, nullptr, 0, 0, 0}};
+constinit Table group_table = {"/etc/group", fill_group, &static_group, {nullptr, 0}, {nullptr, nullptr, 0}};
 }
 
 using rt::group_table;

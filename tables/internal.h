@@ -6,14 +6,12 @@
 #include "internal/base.h"
 
 namespace rt {
-// Lines of any length from a descriptor: read() in chunks into an
-// allocated buffer that grows as a line needs.
+// Lines of any length from a stream, into a line buffer that grows as a
+// line needs.
 struct LineReader {
-    int fd;                     // -1: closed
-    u32 chunk;                  // bytes asked of each read
-    char *buffer;
-    u32 capacity;
-    u32 start, end;             // the bytes read but not yet handed out
+    FILE *stream;               // null: closed
+    char *line;
+    size_t capacity;
 };
 
 // The next line, its newline replaced by a NUL, valid until the next call;
@@ -23,13 +21,8 @@ char *next_line(LineReader &reader);
 // The reader's own file, opened afresh; false (errno set) when it cannot be.
 bool open_table(LineReader &reader, const char *path);
 void close_table(LineReader &reader);
-
-// A caller's stream is read without losing its place: begin_stream takes
-// it up (reading byte by byte when it cannot seek), end_stream seeks back
-// over what was read past the last line handed out. errno is kept.
-void begin_stream(LineReader &reader, FILE *stream);
-void end_stream(LineReader &reader);
-// The one reader of every caller's stream.
+// The one reader of every caller's stream: the stream's own buffer keeps
+// its place, so the next line comes next whoever reads it.
 extern LineReader stream_reader;
 
 // Puts a line into a record whose strings go into buffer: 0 when done,

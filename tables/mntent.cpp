@@ -70,7 +70,7 @@ int fill_mntent(const char *line, void *record, char *buffer, size_t size)
 }
 
 constinit struct mntent static_mntent = {};
-constinit Table mount_table = {nullptr, fill_mntent, &static_mntent, {nullptr, 0}, {-1, 0, nullptr, 0, 0, 0}};
+constinit Table mount_table = {nullptr, fill_mntent, &static_mntent, {nullptr, 0}, {nullptr, nullptr, 0}};
 }
 }
 

@@ -24,7 +24,7 @@ int fill_passwd(const char *line, void *record, char *buffer, size_t size)
 }
 
 constinit struct passwd static_passwd = {};
-constinit Table passwd_table = {"/etc/passwd", fill_passwd, &static_passwd, {nullptr, 0}, {-1, 0, nullptr, 0, 0, 0}};
+constinit Table passwd_table = {"/etc/passwd", fill_passwd, &static_passwd, {nullptr, 0}, {nullptr, nullptr, 0}};
 }
 }
 

@@ -34,7 +34,7 @@ int table_lookup_r(Table &t, const Key &key, void *record, char *buffer, size_t 
 
 void *table_next(Table &t)
 {
-    if (t.file.fd < 0 && !open_table(t.file, t.path))
+    if (t.file.stream == nullptr && !open_table(t.file, t.path))
         return nullptr;
     Target target = static_target(t);
     return static_result(t, next_entry(t.file, t.fill, target));
@@ -42,10 +42,8 @@ void *table_next(Table &t)
 
 int stream_entry(FILE *stream, Fill fill, Target &target)
 {
-    begin_stream(stream_reader, stream);
-    int r = next_entry(stream_reader, fill, target);
-    end_stream(stream_reader);
-    return r;
+    stream_reader.stream = stream;
+    return next_entry(stream_reader, fill, target);
 }
 
 void *table_next_in(Table &t, FILE *stream)

@@ -10,6 +10,8 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include "check.h"
 
@@ -376,6 +378,86 @@ static void test_proc_mounts(void)
     endmntent(f);
 }
 
+/* The processor time this process has used, in milliseconds. */
+static long cpu_ms(void)
+{
+    struct timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return (long)t.tv_sec * 1000 + t.tv_nsec / 1000000;
+}
+
+/* The readers of a caller's stream take its bytes as every input function
+   does: a pushed-back byte first, the end of file recorded, and a long line
+   in time that grows with its length alone (from a pipe too). */
+static void test_stream_readers(void)
+{
+    static const char *const passwd_lines[] = { "root:x:0:0:root:/root:/bin/sh\n" };
+    static const char *const group_lines[] = { "wheel:x:10:root\n" };
+    static const char *const mount_lines[] = { "proc /proc proc rw 0 0\n" };
+    enum { big = 400000 };
+    char *line = malloc(big + 64);
+    struct passwd *pw;
+    struct group *gr;
+    struct mntent *m;
+    FILE *f;
+    int p[2];
+    pid_t pid;
+    long start;
+    write_file("pb-passwd", passwd_lines, 1);
+    write_file("pb-group", group_lines, 1);
+    write_file("pb-mounts", mount_lines, 1);
+    f = fopen("pb-passwd", "r");
+    ungetc(fgetc(f), f);
+    CHECK("fgetpwent after fgetc and ungetc", passwd_is(fgetpwent(f), "root", "x", 0, 0, "root", "/root", "/bin/sh"));
+    CHECK("then the end, recorded", fgetpwent(f) == 0 && feof(f));
+    fclose(f);
+    f = fopen("pb-group", "r");
+    ungetc(fgetc(f), f);
+    gr = fgetgrent(f);
+    CHECK("fgetgrent after fgetc and ungetc", gr && strcmp(gr->gr_name, "wheel") == 0);
+    CHECK("then the end, recorded", fgetgrent(f) == 0 && feof(f));
+    fclose(f);
+    f = setmntent("pb-mounts", "r");
+    ungetc('X', f);
+    m = getmntent(f);
+    CHECK("getmntent reads the pushed-back byte first", m && strcmp(m->mnt_fsname, "Xproc") == 0);
+    CHECK("then the end, recorded", getmntent(f) == 0 && feof(f));
+    endmntent(f);
+
+    /* a 400000-byte line from a file, and a 262144-byte one from a pipe */
+    memset(line, 'g', big + 64);
+    memcpy(line, "long:x:1:1:", 11);
+    memcpy(line + big, ":/:/bin/sh\n", 12);
+    p[0] = open("pb-long", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    write(p[0], line, big + 11);
+    close(p[0]);
+    start = cpu_ms();
+    f = fopen("pb-long", "r");
+    pw = fgetpwent(f);
+    CHECK("a 400000-byte passwd line", pw && strcmp(pw->pw_name, "long") == 0 && strlen(pw->pw_gecos) == big - 11);
+    fclose(f);
+    pipe(p);
+    pid = fork();
+    if (pid == 0) {
+        close(p[0]);
+        memcpy(line, "dev /mnt ext4 ", 14);
+        write(p[1], line, 262144);
+        write(p[1], " 0 0\n", 5);
+        _exit(0);
+    }
+    close(p[1]);
+    m = getmntent(HANDLE(p[0]));
+    CHECK("a 262144-byte mount line from a pipe", m && strcmp(m->mnt_fsname, "dev") == 0 && strlen(m->mnt_opts) == 262144 - 14);
+    CHECK("both in linear time", cpu_ms() - start < 2000);
+    waitpid(pid, 0, 0);
+    close(p[0]);
+    free(line);
+    unlink("pb-passwd");
+    unlink("pb-group");
+    unlink("pb-mounts");
+    unlink("pb-long");
+}
+
 int main(void)
 {
     alarm(60);
@@ -391,5 +473,6 @@ int main(void)
     rmdir("users.root");
     test_mount_file();
     test_proc_mounts();
+    test_stream_readers();
     return check_done("users");
 }
