@@ -18,7 +18,7 @@ namespace {
 [[noreturn]] void start_child(const char *command, int mine, int target)
 {
     for (u32 fd = 0; fd < stream_bound; fd++)
-        if (stream_states[fd].child != 0)
+        if (stream_children[fd] != 0)
             close(fd);
     if (mine != target) {
         dup2(mine, target);
@@ -50,8 +50,7 @@ extern "C" FILE *popen(const char *command, const char *mode)
         errno = EMFILE;
     } else if (!cloexec || fcntl(mine, F_SETFD, FD_CLOEXEC) == 0) {
         // A popen stream already, with no child yet: the child closes it.
-        rt::stream_states[mine] = {};
-        rt::stream_states[mine].child = -1;
+        rt::stream_children[mine] = -1;
         pid = fork();
     }
     if (pid == 0)
@@ -61,7 +60,7 @@ extern "C" FILE *popen(const char *command, const char *mode)
         close(mine);
         return nullptr;
     }
-    rt::stream_states[mine].child = pid;
+    rt::stream_children[mine] = pid;
     return rt::handle(mine);
 }
 
@@ -69,8 +68,8 @@ extern "C" FILE *popen(const char *command, const char *mode)
 // as it is. Closing the stream forgets the child (the stub of close does).
 extern "C" int pclose(FILE *stream)
 {
-    rt::StreamState *state = rt::stream_state(stream);
-    pid_t pid = state != nullptr ? state->child : 0;
+    rt::u32 fd = static_cast<rt::u32>(rt::descriptor(stream));
+    pid_t pid = fd < rt::stream_bound ? rt::stream_children[fd] : 0;
     if (pid == 0) {
         errno = ECHILD;
         return -1;

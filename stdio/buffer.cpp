@@ -19,6 +19,9 @@ constinit rt::u8 in_vfork_child = 0;
 
 namespace rt {
 constinit StreamState stream_states[stream_bound] = {};
+constinit pid_t stream_children[stream_bound] = {};
+constinit Window read_windows[stream_bound + 1] = {};
+constinit Window write_windows[stream_bound + 1] = {};
 constinit bool partial_line = false;
 
 namespace {
@@ -26,6 +29,7 @@ namespace {
 // zeros cost nothing until they are touched.
 constinit StreamBuffer standard_records[2] = {};
 constinit char standard_data[2][BUFSIZ] = {};
+inline bool has_standard_data(const StreamBuffer *b) { return b->fd < 2 && b->base == standard_data[b->fd]; }
 
 // What fstat tells of a descriptor: whether it can seek (a file or a block
 // device), and the size its buffer should have: BUFSIZ, or the descriptor's
@@ -66,13 +70,19 @@ void settle_buffer(StreamBuffer *b)
     if (b->kind != kind_unknown)
         return;
     u32 size = ask_kernel(b);
-    if (size <= b->size || b->fd >= 2 || b->base != standard_data[b->fd])
+    if (size <= b->size || !has_standard_data(b))
         return;
     if (auto *p = static_cast<char *>(malloc(size))) {
-        memcpy(p, b->base, b->pending);
+        u32 pending = b->pending();
+        bool writing = b->out().end != b->base;
+        memcpy(p, b->base, pending);
         b->base = p;
         b->size = size;
         b->owns_base = 1;
+        make_idle(b);
+        b->out().ptr = b->base + pending;
+        if (writing)
+            b->out().end = b->base + size;
     }
 }
 
@@ -93,7 +103,9 @@ StreamBuffer *make_buffer(int fd, StreamState *s)
     StreamBuffer *b;
     if (fd < 2) {
         b = &standard_records[fd];
-        *b = {standard_data[fd], BUFSIZ, 0, 0, 0, nullptr, fd, 0, 0, kind_unknown};
+        *b = {};
+        b->base = standard_data[fd];
+        b->size = BUFSIZ;
     } else {
         StreamBuffer probe{};
         probe.fd = fd;
@@ -106,8 +118,14 @@ StreamBuffer *make_buffer(int fd, StreamState *s)
         b = static_cast<StreamBuffer *>(malloc(sizeof *b + size));
         if (b == nullptr)
             return nullptr;
-        *b = {reinterpret_cast<char *>(b + 1), size, 0, 0, 0, nullptr, fd, 0, 1, probe.kind};
+        *b = {};
+        b->base = reinterpret_cast<char *>(b + 1);
+        b->size = size;
+        b->owns_record = 1;
+        b->kind = probe.kind;
     }
+    b->fd = fd;
+    make_idle(b);
     link_buffer(b, s);
     return b;
 }
@@ -135,12 +153,12 @@ u8 stream_mode(StreamState *s, int fd)
 bool flush_output(StreamState *s)
 {
     StreamBuffer *b = s->buffer;
-    u32 n = b != nullptr ? b->pending : 0;
+    u32 n = b != nullptr ? b->pending() : 0;
     if (n == 0)
         return true;
     // Emptied first: what cannot be written is dropped, not tried again by
     // every later call, and the error indicator tells.
-    b->pending = 0;
+    b->out().ptr = b->base;
     return write_fully(b->base, n, handle(b->fd)) == n;
 }
 
@@ -168,14 +186,14 @@ void flush_partial_lines()
 u32 unread_bytes(const StreamState *s)
 {
     const StreamBuffer *b = s->buffer;
-    return (b != nullptr ? b->read_end - b->read_pos : 0) + ((s->flags & stream_pushed) != 0);
+    return (b != nullptr ? static_cast<u32>(b->in().end - b->in().ptr) : 0) + ((s->flags & stream_pushed) != 0);
 }
 
 void drop_input(StreamState *s)
 {
     s->flags &= ~stream_pushed;
     if (StreamBuffer *b = s->buffer)
-        b->read_pos = b->read_end = 0;
+        b->in().ptr = b->in().end = b->base;
 }
 
 bool give_back_input(StreamState *s)
@@ -208,6 +226,7 @@ bool sync_stream(StreamState *s)
 void free_buffer(StreamState *s)
 {
     if (StreamBuffer *b = s->buffer) {
+        b->in() = b->out() = {};
         unlink_buffer(b);
         if (b->owns_base)
             free(b->base);
@@ -222,6 +241,7 @@ void discard_stream(int fd)
     if (StreamState *s = fd_state(fd)) {
         free_buffer(s);
         *s = {};
+        stream_children[fd] = 0;
     }
 }
 

@@ -53,7 +53,12 @@ extern "C" int setvbuf(FILE *stream, char *buffer, int mode, size_t size)
         auto *b = static_cast<rt::StreamBuffer *>(malloc(sizeof(rt::StreamBuffer)));
         if (b == nullptr)
             return EOF;
-        *b = {buffer, static_cast<rt::u32>(size), 0, 0, 0, nullptr, rt::descriptor(stream), 0, 1, rt::kind_unknown};
+        *b = {};
+        b->base = buffer;
+        b->size = static_cast<rt::u32>(size);
+        b->fd = rt::descriptor(stream);
+        b->owns_record = 1;
+        rt::make_idle(b);
         rt::link_buffer(b, s);
     }
     return 0;

@@ -17,7 +17,7 @@ extern "C" off_t ftello(FILE *stream)
     if (rt::StreamState *s = rt::stream_state(stream)) {
         at -= rt::unread_bytes(s);
         if (s->buffer != nullptr)
-            at += s->buffer->pending;
+            at += s->buffer->pending();
     }
     // A byte pushed back before the first one read has no place before 0.
     return at > 0 ? at : 0;

@@ -28,10 +28,12 @@ u32 refill(StreamState *s, int fd, const char *&bytes)
     flush_output(s);
     settle_buffer(b);
     int n = read_once(s, fd, b->base, b->size);
-    b->read_pos = 0;
-    b->read_end = n > 0 ? static_cast<u32>(n) : 0;
+    make_idle(b);
+    if (n <= 0)
+        return 0;
+    b->in().end += n;
     bytes = b->base;
-    return b->read_end;
+    return static_cast<u32>(n);
 }
 }
 
@@ -46,9 +48,10 @@ u32 input_window(FILE *stream, const char *&bytes)
         bytes = reinterpret_cast<const char *>(&s->pushed);
         return 1;
     }
-    if (StreamBuffer *b = s->buffer; b != nullptr && b->read_pos < b->read_end) {
-        bytes = b->base + b->read_pos;
-        return b->read_end - b->read_pos;
+    Window &w = read_windows[reinterpret_cast<u32>(stream)];
+    if (w.ptr != w.end) {
+        bytes = w.ptr;
+        return static_cast<u32>(w.end - w.ptr);
     }
     return refill(s, descriptor(stream), bytes);
 }
@@ -62,6 +65,6 @@ void input_taken(FILE *stream, u32 n)
     if (s->flags & stream_pushed)
         s->flags &= ~stream_pushed;
     else
-        s->buffer->read_pos += n;
+        read_windows[reinterpret_cast<u32>(stream)].ptr += n;
 }
 }

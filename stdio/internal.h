@@ -17,40 +17,56 @@ namespace rt {
 inline int descriptor(FILE *stream) { return static_cast<int>(reinterpret_cast<u32>(stream)) - 1; }
 inline FILE *handle(int fd) { return reinterpret_cast<FILE *>(static_cast<u32>(fd) + 1); }
 
-// The buffer of a stream, made at its first buffered use. It holds input
-// read ahead (base[read_pos..read_end)) or output not yet written
-// (base[0..pending)), never both: a change of direction first empties it.
+// Where a stream's next byte is read or written: [ptr, end), in arrays
+// indexed by handle (the descriptor plus one; entry 0, null's, stays
+// empty), so that a byte goes in or out with one comparison. A stream
+// without a buffer has empty windows (zero-filled at start).
+struct Window {
+    char *ptr, *end;
+};
+constexpr u32 stream_bound = 4096;
+extern Window read_windows[stream_bound + 1];
+extern Window write_windows[stream_bound + 1];
+
+// The buffer of a stream, made at its first buffered use: size bytes at
+// base. It holds input read ahead (its read window) or output not yet
+// written, [base, write window's ptr), never both: a change of direction
+// first empties it. While it is written and fully buffered the write
+// window ends at base + size; otherwise it ends at base, and every write
+// takes the general path.
 struct StreamBuffer {
     char *base;
     u32 size;
-    u32 read_pos, read_end;
-    u32 pending;
     StreamBuffer *next;         // every buffer, for fflush(NULL), fork and exit
     int fd;
     u8 owns_base;               // base was allocated apart from the record
     u8 owns_record;             // the record (and its data) was allocated
     u8 kind;                    // what fstat said: not yet asked, a file that
                                 // can seek, or anything else
+    Window &in() const { return read_windows[fd + 1]; }
+    Window &out() const { return write_windows[fd + 1]; }
+    u32 pending() const { return static_cast<u32>(out().ptr - base); }
 };
 enum : u8 { kind_unknown = 0, kind_seekable = 1, kind_stream = 2 };
 
 // What a stream remembers between calls: end of file seen, an error seen,
-// one byte pushed back where the buffer has no room for it, the buffering
-// mode (0 until decided), its buffer, and the process at the other end of a
-// pipe that popen made (0 for any other stream). Kept in static storage for
-// the descriptors below stream_bound, all clean at start (zero-filled:
-// nothing runs before main). Beyond the bound a stream is unbuffered and
-// remembers nothing: each call's own result reports what happened.
-constexpr u32 stream_bound = 4096;
+// one byte pushed back where there is no buffer to hold it, the buffering
+// mode (0 until decided) and its buffer; and beside it the process at the
+// other end of a pipe that popen made (0 for any other stream). Kept in
+// static storage for the descriptors below stream_bound, all clean at start
+// (zero-filled: nothing runs before main). Beyond the bound a stream is
+// unbuffered and remembers nothing: each call's own result reports what
+// happened.
 enum : u8 { stream_eof = 1, stream_error = 2, stream_pushed = 4 };
 enum : u8 { mode_unset = 0, mode_full = 1, mode_line = 2, mode_none = 3 };
 struct StreamState {
     u8 flags;
     u8 pushed;
     u8 mode;
-    pid_t child;
     StreamBuffer *buffer;
 };
+static_assert(sizeof(StreamState) == 8);
+extern pid_t stream_children[stream_bound];
 extern StreamState stream_states[stream_bound];
 // The first of the buffers; null while no stream has one (the stubs test it).
 extern "C" StreamBuffer *stream_buffers;
@@ -98,6 +114,8 @@ void link_buffer(StreamBuffer *b, StreamState *s);
 void settle_buffer(StreamBuffer *b);
 // Line-buffered streams' partial lines written, before input needs the kernel.
 void flush_partial_lines();
+// Where a buffer is empty and neither read nor written, its windows are.
+inline void make_idle(StreamBuffer *b) { b->in() = b->out() = {b->base, b->base}; }
 // The bytes read but not yet taken (a pushed byte counts), and dropping them.
 u32 unread_bytes(const StreamState *s);
 void drop_input(StreamState *s);

@@ -5,17 +5,21 @@
 
 namespace rt {
 // A buffer that holds input it cannot give back (from a pipe, a socket)
-// keeps it for the reader: the output then goes straight out.
+// keeps it for the reader: the output then goes straight out. A fully
+// buffered stream's buffer takes bytes up to its end; a line buffered one's
+// goes through put_bytes, which looks for the newline.
 StreamBuffer *output_buffer(FILE *stream)
 {
     StreamState *s = stream_state(stream);
-    if (s == nullptr || stream_mode(s, descriptor(stream)) == mode_none)
+    if (s == nullptr || (s->mode != mode_unset ? s->mode : stream_mode(s, descriptor(stream))) == mode_none)
         return nullptr;
     StreamBuffer *b = s->buffer;
-    if (b == nullptr)
-        return make_buffer(descriptor(stream), s);
-    if (b->read_end != 0 && !give_back_input(s))
+    if (b == nullptr && (b = make_buffer(descriptor(stream), s)) == nullptr)
         return nullptr;
+    if (b->in().ptr != b->in().end && !give_back_input(s))
+        return nullptr;
+    b->in().ptr = b->in().end = b->base;
+    b->out().end = s->mode == mode_full ? b->base + b->size : b->base;
     return b;
 }
 
@@ -24,18 +28,21 @@ u32 put_bytes(FILE *stream, const char *bytes, u32 n)
     StreamBuffer *b = output_buffer(stream);
     if (b == nullptr)
         return static_cast<u32>(write_fully(bytes, n, stream));
+    // What fills the room left is written with the buffer, and a block as
+    // large as the buffer straight from the caller's memory.
     StreamState *s = stream_state(stream);
-    if (n > b->size - b->pending) {
-        settle_buffer(b);
-        if (n > b->size - b->pending) {
-            if (!flush_output(s))
+    if (n >= b->size - b->pending()) {
+        if (b->kind == kind_unknown)
+            settle_buffer(b);
+        if (n >= b->size - b->pending()) {
+            if (b->pending() != 0 && !flush_output(s))
                 return 0;
             if (n >= b->size)
                 return static_cast<u32>(write_fully(bytes, n, stream));
         }
     }
-    memcpy(b->base + b->pending, bytes, n);
-    b->pending += n;
+    memcpy(b->out().ptr, bytes, n);
+    b->out().ptr += n;
     return output_added(s, bytes, n) ? n : 0;
 }
 }

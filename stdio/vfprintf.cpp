@@ -48,8 +48,8 @@ int print(FILE *stream, const char *format, va_list ap, bool buffered)
     char *room = local;
     u32 space = sizeof local;
     if (b != nullptr) {
-        room = b->base + b->pending;
-        space = b->size - b->pending;
+        room = b->out().ptr;
+        space = b->size - b->pending();
     }
     va_list again;
     va_copy(again, ap);
@@ -61,7 +61,7 @@ int print(FILE *stream, const char *format, va_list ap, bool buffered)
         if (b == nullptr) {
             moved = static_cast<u32>(write_fully(local, n, stream));
         } else {
-            b->pending += n;
+            b->out().ptr += n;
             moved = output_added(stream_state(stream), room, n) ? n : 0;
         }
     } else if (b != nullptr && n < b->size) {
@@ -69,7 +69,7 @@ int print(FILE *stream, const char *format, va_list ap, bool buffered)
         moved = 0;
         if (flush_output(s)) {
             vsnprintf(b->base, b->size, format, again);
-            b->pending = n;
+            b->out().ptr = b->base + n;
             moved = output_added(s, b->base, n) ? n : 0;
         }
     } else {

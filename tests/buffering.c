@@ -240,7 +240,8 @@ static void setvbuf_modes(void)
     fputs(" yet\nrest", f);
     CHECK_STR("the newline writes it", drain(p[0]), "no newline yet\nrest");
     CHECK_INT("_IOFBF with a buffer of 16 bytes", setvbuf(f, mine, _IOFBF, sizeof mine), 0);
-    fputs("0123456789abcdef", f);
+    fputs("0123456789abcde", f);
+    fputc('f', f);
     CHECK_STR("fully buffered: 16 bytes fill it", drain(p[0]), "");
     fputc('g', f);
     CHECK_STR("the 17th writes the 16", drain(p[0]), "0123456789abcdef");
