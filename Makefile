@@ -71,7 +71,7 @@ IMAGE := $(BUILD)/lib/tern.elf
 # The same image with its symbol table: the checks, the client symbol file
 # and the size report read it; the image itself is stripped.
 IMAGE_FULL := $(BUILD)/lib/tern.full.elf
-SYMS := $(BUILD)/lib/tern.syms
+SYMS := $(BUILD)/lib/tern.ld
 INTERP := $(BUILD)/lib/interp.o
 HEADERS_STAMP := $(BUILD)/lib/headers.stamp
 # Links to the kernel's own header directories, searched by tern-cc after
@@ -198,12 +198,12 @@ $(BUILD)/test/obj/kernel.o: tests/fake/kernel.cpp tests/fake/fake.h internal/bas
 $(FAKE_IMAGE): $(FAKE_OBJS)
 	@echo "  LINK    $@"
 	$(Q)$(CXX) $(LDFLAGS) -o $@ $(FAKE_OBJS) -lgcc
-$(BUILD)/test/fake.syms: $(FAKE_IMAGE) $(EXPORTS) tests/fake/exports.list tools/exports.sh tools/mksyms.sh
+$(BUILD)/test/fake.ld: $(FAKE_IMAGE) $(EXPORTS) tests/fake/exports.list tools/exports.sh tools/mksyms.sh
 	$(Q)sh tools/mksyms.sh $(FAKE_IMAGE) $@ $(EXPORTS) tests/fake/exports.list
 $(BUILD)/test/interp.o: $(FAKE_IMAGE)
 	$(Q)sh tools/mkinterp.sh $(abspath $(FAKE_IMAGE)) $@
-$(BUILD)/test/bin/tern-cc: tools/tern-cc.in $(BUILD)/test/fake.syms $(BUILD)/test/interp.o $(HEADERS_STAMP)
-	$(Q)sh tools/mkdriver.sh tools/tern-cc.in $@ $(abspath $(BUILD)/include) $(abspath $(BUILD)/test/fake.syms) $(abspath $(BUILD)/test/interp.o) $(abspath $(KERNEL_HEADERS))
+$(BUILD)/test/bin/tern-cc: tools/tern-cc.in $(BUILD)/test/fake.ld $(BUILD)/test/interp.o $(HEADERS_STAMP)
+	$(Q)sh tools/mkdriver.sh tools/tern-cc.in $@ $(abspath $(BUILD)/include) $(abspath $(BUILD)/test/fake.ld) $(abspath $(BUILD)/test/interp.o) $(abspath $(KERNEL_HEADERS))
 
 # --- installation: the installed driver names the installed image ---
 LIBDIR := $(PREFIX)/lib/tern
@@ -215,7 +215,7 @@ install: all
 	rm -rf $(DESTDIR)$(LIBDIR)/kernel-headers
 	cp -RP $(KERNEL_HEADERS) $(DESTDIR)$(LIBDIR)/kernel-headers
 	sh tools/mkinterp.sh $(LIBDIR)/tern.elf $(DESTDIR)$(LIBDIR)/interp.o
-	sh tools/mkdriver.sh tools/tern-cc.in $(DESTDIR)$(PREFIX)/bin/tern-cc $(INCDIR) $(LIBDIR)/tern.syms $(LIBDIR)/interp.o $(LIBDIR)/kernel-headers
+	sh tools/mkdriver.sh tools/tern-cc.in $(DESTDIR)$(PREFIX)/bin/tern-cc $(INCDIR) $(LIBDIR)/tern.ld $(LIBDIR)/interp.o $(LIBDIR)/kernel-headers
 	cp $(DESTDIR)$(PREFIX)/bin/tern-cc $(DESTDIR)$(PREFIX)/bin/tern-c++
 	sh tools/mkdriver.sh tools/tern-run.in $(DESTDIR)$(PREFIX)/bin/tern-run $(LIBDIR)/tern.elf
 
