@@ -23,7 +23,7 @@ CC := gcc
 OBJCOPY := objcopy
 
 AREAS := startup syscalls malloc wrappers stdio ctype string conv env signal process net time tables terminal regex \
-	dirent login random search sysconf path
+	dirent login random search sysconf path arith
 
 # A switch is a chain of comparisons, never a table of addresses or values:
 # at -Os the tables cost more bytes than the chains (320 in all, measured),
@@ -51,11 +51,14 @@ ASFLAGS := -m32 -nostdinc -Iinclude -I.
 #   stack (qsort of 1000 ints: 436899 instructions against 498887 at -Os;
 #   getenv of the last of 20 entries: 168 against 180), without the padding
 #   -O2 puts before functions and loops (128 bytes; a loop is entered once).
+# - ldiv is div under a second name: their result types are two structures
+#   of one layout, which the compiler calls incompatible for an alias.
 MEMFLAGS := -fno-tree-loop-distribute-patterns
 UNPADDED := -fno-align-functions -fno-align-jumps -fno-align-loops -fno-align-labels
 FILE_FLAGS = $(if $(filter string/mem%,$<),$(MEMFLAGS)) $(if $(filter env/getenv.cpp search/qsort.cpp,$<),-O2 $(UNPADDED)) \
 	$(if $(filter $(KEEP_ALIGNED) $(REALIGN),$<),-mpreferred-stack-boundary=4) \
-	$(if $(filter $(REALIGN),$<),-mincoming-stack-boundary=2)
+	$(if $(filter $(REALIGN),$<),-mincoming-stack-boundary=2) \
+	$(if $(filter arith/div.cpp,$<),-Wno-attribute-alias)
 # The data follow the text in the file rather than on the next page
 # boundary (a small common page size lets the linker keep the file offset):
 # no padding of up to 4 KiB in the image.

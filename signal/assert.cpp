@@ -1,5 +1,6 @@
 // assertion_failed: what a failed assert calls. The report goes to standard
 // output, then the process aborts.
+#include <tern.h>
 #include <assert.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -9,3 +10,8 @@ extern "C" void assertion_failed(const char *expression, const char *file, unsig
     printf("Assertion %s failed, file %s, line %u\n", expression, file, line);
     abort();
 }
+
+// The name assert.h calls: reserved, so a program's own assertion_failed
+// takes nothing from it.
+extern "C" void __assertion_failed(const char *, const char *, unsigned int)
+    __attribute__((alias("assertion_failed")));

@@ -18,6 +18,12 @@ extern "C" int getpt(void)
     return open("/dev/ptmx", O_RDWR | O_NOCTTY);
 }
 
+// The flags add nothing: getpt's are the only ones a master is opened with.
+extern "C" int posix_openpt(int)
+{
+    return getpt();
+}
+
 extern "C" int unlockpt(int fd)
 {
     int unlock = 0;
@@ -31,4 +37,11 @@ extern "C" char *ptsname(int fd)
         return nullptr;
     snprintf(rt::ptsname_buffer, sizeof rt::ptsname_buffer, "/dev/pts/%u", index);
     return rt::ptsname_buffer;
+}
+
+// A slave's permissions need no granting on a devpts file system: what is
+// left is to check that the descriptor is a master.
+extern "C" int grantpt(int fd)
+{
+    return ptsname(fd) ? 0 : -1;
 }
