@@ -26,6 +26,13 @@ check_eq "every export links without its header" "$?:$(grep -c 'undefined refere
 nm probe | awk '$2 == "A" {print $3}' | sort > probe-syms.txt
 check_eq "and each is called" "$(printf '%s\n' $names | sort | comm -23 - probe-syms.txt | tr '\n' ' ')" ""
 
+# Every function a header defines for inlining is an export: the body only
+# stands in for the image's function.
+grep -rh '__TERN_INLINE' "$BUILD/include" | grep -v '#define' |
+    sed -n 's/.*__TERN_INLINE[^(]*[^A-Za-z0-9_(]\([A-Za-z_][A-Za-z0-9_]*\)(.*/\1/p' | sort > inline.txt
+check "the headers define functions for inlining" [ -s inline.txt ]
+check_eq "each of them is an export" "$(printf '%s\n' $names | sort | comm -13 - inline.txt | tr '\n' ' ')" ""
+
 # Built at -O0 (and with no builtin of the compiler standing in), the
 # operations a header defines are calls into the image.
 cat > headers0.c <<'C'
@@ -94,6 +101,11 @@ for flag in -fPIC -fpic -fPIE -fpie; do
     "$TERN_RUN" ./pic > pic.out
     check_eq "an object built with $flag links and runs" "$?:$(cat pic.out)" "2:pic"
 done
+printf 'int own_value(void);\nint main(void) { return own_value() + 1; }\n' > partmain.c
+$TERN_CC -O2 -c partmain.c -o partmain.o
+check "-r joins objects into one" $TERN_CC -r partmain.o own.o -o joined.o
+$TERN_CC -o joined joined.o
+check_eq "which links into a program" "$(status "$TERN_RUN" ./joined)" 8
 check "-static is accepted" $TERN_CC -static -O2 -o static plain.c
 check_eq "and changes nothing" "$(status "$TERN_RUN" ./static)" 3
 
