@@ -23,7 +23,7 @@ CC := gcc
 OBJCOPY := objcopy
 
 AREAS := startup syscalls malloc wrappers stdio ctype string conv env signal process net time tables terminal regex \
-	dirent login random search sysconf path
+	dirent login random search sysconf path arith
 
 # A switch is a chain of comparisons, never a table of addresses or values:
 # at -Os the tables cost more bytes than the chains (320 in all, measured),
@@ -51,11 +51,14 @@ ASFLAGS := -m32 -nostdinc -Iinclude -I.
 #   stack (qsort of 1000 ints: 436899 instructions against 498887 at -Os;
 #   getenv of the last of 20 entries: 168 against 180), without the padding
 #   -O2 puts before functions and loops (128 bytes; a loop is entered once).
+# - ldiv is div under a second name: their result types are two structures
+#   of one layout, which the compiler calls incompatible for an alias.
 MEMFLAGS := -fno-tree-loop-distribute-patterns
 UNPADDED := -fno-align-functions -fno-align-jumps -fno-align-loops -fno-align-labels
 FILE_FLAGS = $(if $(filter string/mem%,$<),$(MEMFLAGS)) $(if $(filter env/getenv.cpp search/qsort.cpp,$<),-O2 $(UNPADDED)) \
 	$(if $(filter $(KEEP_ALIGNED) $(REALIGN),$<),-mpreferred-stack-boundary=4) \
-	$(if $(filter $(REALIGN),$<),-mincoming-stack-boundary=2)
+	$(if $(filter $(REALIGN),$<),-mincoming-stack-boundary=2) \
+	$(if $(filter arith/div.cpp,$<),-Wno-attribute-alias)
 # The data follow the text in the file rather than on the next page
 # boundary (a small common page size lets the linker keep the file offset):
 # no padding of up to 4 KiB in the image.
@@ -71,7 +74,7 @@ IMAGE := $(BUILD)/lib/tern.elf
 # The same image with its symbol table: the checks, the client symbol file
 # and the size report read it; the image itself is stripped.
 IMAGE_FULL := $(BUILD)/lib/tern.full.elf
-SYMS := $(BUILD)/lib/tern.syms
+SYMS := $(BUILD)/lib/tern.ld
 INTERP := $(BUILD)/lib/interp.o
 HEADERS_STAMP := $(BUILD)/lib/headers.stamp
 # Links to the kernel's own header directories, searched by tern-cc after
@@ -201,12 +204,12 @@ $(BUILD)/test/obj/kernel.o: tests/fake/kernel.cpp tests/fake/fake.h internal/bas
 $(FAKE_IMAGE): $(FAKE_OBJS) $(ALIASES)
 	@echo "  LINK    $@"
 	$(Q)$(CXX) $(LDFLAGS) -o $@ $(FAKE_OBJS) $(ALIASES) -lgcc
-$(BUILD)/test/fake.syms: $(FAKE_IMAGE) $(EXPORTS) tests/fake/exports.list tools/exports.sh tools/mksyms.sh
+$(BUILD)/test/fake.ld: $(FAKE_IMAGE) $(EXPORTS) tests/fake/exports.list tools/exports.sh tools/mksyms.sh
 	$(Q)sh tools/mksyms.sh $(FAKE_IMAGE) $@ $(EXPORTS) tests/fake/exports.list
 $(BUILD)/test/interp.o: $(FAKE_IMAGE)
 	$(Q)sh tools/mkinterp.sh $(abspath $(FAKE_IMAGE)) $@
-$(BUILD)/test/bin/tern-cc: tools/tern-cc.in $(BUILD)/test/fake.syms $(BUILD)/test/interp.o $(HEADERS_STAMP)
-	$(Q)sh tools/mkdriver.sh tools/tern-cc.in $@ $(abspath $(BUILD)/include) $(abspath $(BUILD)/test/fake.syms) $(abspath $(BUILD)/test/interp.o) $(abspath $(KERNEL_HEADERS))
+$(BUILD)/test/bin/tern-cc: tools/tern-cc.in $(BUILD)/test/fake.ld $(BUILD)/test/interp.o $(HEADERS_STAMP)
+	$(Q)sh tools/mkdriver.sh tools/tern-cc.in $@ $(abspath $(BUILD)/include) $(abspath $(BUILD)/test/fake.ld) $(abspath $(BUILD)/test/interp.o) $(abspath $(KERNEL_HEADERS))
 
 # --- installation: the installed driver names the installed image ---
 LIBDIR := $(PREFIX)/lib/tern
@@ -218,7 +221,7 @@ install: all
 	rm -rf $(DESTDIR)$(LIBDIR)/kernel-headers
 	cp -RP $(KERNEL_HEADERS) $(DESTDIR)$(LIBDIR)/kernel-headers
 	sh tools/mkinterp.sh $(LIBDIR)/tern.elf $(DESTDIR)$(LIBDIR)/interp.o
-	sh tools/mkdriver.sh tools/tern-cc.in $(DESTDIR)$(PREFIX)/bin/tern-cc $(INCDIR) $(LIBDIR)/tern.syms $(LIBDIR)/interp.o $(LIBDIR)/kernel-headers
+	sh tools/mkdriver.sh tools/tern-cc.in $(DESTDIR)$(PREFIX)/bin/tern-cc $(INCDIR) $(LIBDIR)/tern.ld $(LIBDIR)/interp.o $(LIBDIR)/kernel-headers
 	cp $(DESTDIR)$(PREFIX)/bin/tern-cc $(DESTDIR)$(PREFIX)/bin/tern-c++
 	sh tools/mkdriver.sh tools/tern-run.in $(DESTDIR)$(PREFIX)/bin/tern-run $(LIBDIR)/tern.elf
 

@@ -1,4 +1,5 @@
 // char_class_table: the class bits of EOF and of every byte, Latin-1.
+#include <tern.h>
 #include <ctype.h>
 #include "ctype/internal.h"
 
@@ -74,6 +75,9 @@ extern "C" constexpr unsigned char char_class_table[257] = {
     ROW(0x80), ROW(0x90), ROW(0xa0), ROW(0xb0), ROW(0xc0), ROW(0xd0), ROW(0xe0), ROW(0xf0)};
 #undef ROW
 #undef C4
+// The name ctype.h reads, reserved so that a program may have a
+// char_class_table of its own.
+extern "C" const unsigned char __char_class_table[257] __attribute__((alias("char_class_table")));
 
 namespace rt {
 namespace {

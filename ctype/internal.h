@@ -1,5 +1,5 @@
-// The class bits of char_class_table (defined once, in ctype.h), for the
-// library's own lookups.
+// The class bits of the character-class table (named once, in ctype.h), for
+// the library's own lookups.
 #ifndef TERN_CTYPE_INTERNAL_H
 #define TERN_CTYPE_INTERNAL_H
 #include <ctype.h>
@@ -18,7 +18,7 @@ enum : u8 {
 };
 
 // The entry of byte c (0..255); entry 0 of the table belongs to EOF.
-inline u8 char_class(u8 c) { return char_class_table[c + 1]; }
+inline u8 char_class(u8 c) { return __char_class_table[c + 1]; }
 
 // The twelve classes of bracket expressions ("[:alpha:]"), by number: the
 // number of the class named by the n bytes at name (-1 for none), and

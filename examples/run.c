@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/wait.h>
+#include <tern.h>
 
 int main(int argc, char **argv)
 {

@@ -5,8 +5,8 @@
 #define _ASSERT_H_DECL
 __TERN_BEGIN
 /* Prints "Assertion EXPR failed, file FILE, line LINE" on standard output,
-   then aborts. */
-void assertion_failed(const char *, const char *, unsigned int) __TERN_NORETURN;
+   then aborts: assertion_failed of tern.h, under a reserved name. */
+void __assertion_failed(const char *, const char *, unsigned int) __TERN_NORETURN;
 __TERN_END
 #endif
 
@@ -14,5 +14,5 @@ __TERN_END
 #ifdef NDEBUG
 #define assert(expression) ((void)0)
 #else
-#define assert(expression) ((expression) ? (void)0 : assertion_failed(#expression, __FILE__, __LINE__))
+#define assert(expression) ((expression) ? (void)0 : __assertion_failed(#expression, __FILE__, __LINE__))
 #endif

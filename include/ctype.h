@@ -15,29 +15,30 @@ __TERN_BEGIN
 #define _CT_PRINT 0x20
 #define _CT_PUNCT 0x40
 #define _CT_CNTRL 0x80
-extern const unsigned char char_class_table[257];
+/* The table under its reserved name; tern.h names it char_class_table. */
+extern const unsigned char __char_class_table[257];
 
-static __inline int isupper(int c) { return char_class_table[c + 1] & _CT_UPPER; }
-static __inline int islower(int c) { return char_class_table[c + 1] & _CT_LOWER; }
-static __inline int isalpha(int c) { return char_class_table[c + 1] & (_CT_UPPER | _CT_LOWER); }
-static __inline int isdigit(int c) { return char_class_table[c + 1] & _CT_DIGIT; }
-static __inline int isalnum(int c) { return char_class_table[c + 1] & (_CT_UPPER | _CT_LOWER | _CT_DIGIT); }
-static __inline int isxdigit(int c) { return char_class_table[c + 1] & _CT_XDIGIT; }
-static __inline int isspace(int c) { return char_class_table[c + 1] & _CT_SPACE; }
-static __inline int isprint(int c) { return char_class_table[c + 1] & _CT_PRINT; }
-static __inline int isgraph(int c) { return (char_class_table[c + 1] & (_CT_PRINT | _CT_SPACE)) == _CT_PRINT; }
-static __inline int ispunct(int c) { return char_class_table[c + 1] & _CT_PUNCT; }
-static __inline int iscntrl(int c) { return char_class_table[c + 1] & _CT_CNTRL; }
-static __inline int isblank(int c) { return c == ' ' || c == '\t'; }
-static __inline int isascii(int c) { return (c & ~0x7f) == 0; }
-static __inline int toascii(int c) { return c & 0x7f; }
+__TERN_INLINE int isupper(int __c) { return __char_class_table[__c + 1] & _CT_UPPER; }
+__TERN_INLINE int islower(int __c) { return __char_class_table[__c + 1] & _CT_LOWER; }
+__TERN_INLINE int isalpha(int __c) { return __char_class_table[__c + 1] & (_CT_UPPER | _CT_LOWER); }
+__TERN_INLINE int isdigit(int __c) { return __char_class_table[__c + 1] & _CT_DIGIT; }
+__TERN_INLINE int isalnum(int __c) { return __char_class_table[__c + 1] & (_CT_UPPER | _CT_LOWER | _CT_DIGIT); }
+__TERN_INLINE int isxdigit(int __c) { return __char_class_table[__c + 1] & _CT_XDIGIT; }
+__TERN_INLINE int isspace(int __c) { return __char_class_table[__c + 1] & _CT_SPACE; }
+__TERN_INLINE int isprint(int __c) { return __char_class_table[__c + 1] & _CT_PRINT; }
+__TERN_INLINE int isgraph(int __c) { return (__char_class_table[__c + 1] & (_CT_PRINT | _CT_SPACE)) == _CT_PRINT; }
+__TERN_INLINE int ispunct(int __c) { return __char_class_table[__c + 1] & _CT_PUNCT; }
+__TERN_INLINE int iscntrl(int __c) { return __char_class_table[__c + 1] & _CT_CNTRL; }
+__TERN_INLINE int isblank(int __c) { return __c == ' ' || __c == '\t'; }
+__TERN_INLINE int isascii(int __c) { return (__c & ~0x7f) == 0; }
+__TERN_INLINE int toascii(int __c) { return __c & 0x7f; }
 
 /* Only between case partners: every upper-case letter has its partner at
    c + 0x20, but the lower-case 0xdf and 0xff have none at c - 0x20. */
-static __inline int tolower(int c) { return char_class_table[c + 1] & _CT_UPPER ? c + 0x20 : c; }
-static __inline int toupper(int c)
+__TERN_INLINE int tolower(int __c) { return __char_class_table[__c + 1] & _CT_UPPER ? __c + 0x20 : __c; }
+__TERN_INLINE int toupper(int __c)
 {
-    return (char_class_table[c + 1] & _CT_LOWER) && (char_class_table[c - 0x1f] & _CT_UPPER) ? c - 0x20 : c;
+    return (__char_class_table[__c + 1] & _CT_LOWER) && (__char_class_table[__c - 0x1f] & _CT_UPPER) ? __c - 0x20 : __c;
 }
 __TERN_END
 #endif

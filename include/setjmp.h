@@ -13,6 +13,9 @@ __TERN_BEGIN
 int setjmp(jmp_buf) __attribute__((__returns_twice__));
 void longjmp(jmp_buf, int) __TERN_NORETURN;
 void siglongjmp(sigjmp_buf, int) __TERN_NORETURN;
+/* The same two under the names that promise no signal mask. */
+int _setjmp(jmp_buf) __attribute__((__returns_twice__));
+void _longjmp(jmp_buf, int) __TERN_NORETURN;
 int sigprocmask(int, const sigset_t *__restrict, sigset_t *__restrict);
 __TERN_END
 
@@ -21,6 +24,4 @@ __TERN_END
    siglongjmp always installs word 6. */
 #define sigsetjmp(env, savemask) \
     (sigprocmask(0, (const sigset_t *)0, (sigset_t *)&(env)[6]), setjmp(env))
-#define _setjmp(env) setjmp(env)
-#define _longjmp(env, val) longjmp(env, val)
 #endif

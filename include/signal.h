@@ -150,8 +150,13 @@ int sigtimedwait(const sigset_t *__restrict, siginfo_t *__restrict, const struct
 int sigwaitinfo(const sigset_t *__restrict, siginfo_t *__restrict);
 int sigwait(const sigset_t *__restrict, int *__restrict);
 
-/* signal operations */
+/* signal operations; the set operations fail with EINVAL for a number
+   outside 1..32 */
 int sigemptyset(sigset_t *);
+int sigfillset(sigset_t *);
+int sigaddset(sigset_t *, int);
+int sigdelset(sigset_t *, int);
+int sigismember(const sigset_t *, int);
 /* act and oldact may be the same record: the kernel gets a copy. */
 int sigaction(int, const struct sigaction *, struct sigaction *);
 sighandler_t bsd_signal(int, sighandler_t);
@@ -159,41 +164,9 @@ sighandler_t sysv_signal(int, sighandler_t);
 int raise(int);
 void psignal(int, const char *);
 
-/* Descriptions of the signals 0..31; null where a number has none. */
-extern const char *const signal_names[32];
-
-/* The rest of the set operations work on the one word in place. */
-static __inline int sigfillset(sigset_t *__s)
-{
-    *__s = ~0UL;
-    return 0;
-}
-static __inline int sigaddset(sigset_t *__s, int __n)
-{
-    if (__n < 1 || __n > 32)
-        return -1;
-    *__s |= 1UL << (__n - 1);
-    return 0;
-}
-static __inline int sigdelset(sigset_t *__s, int __n)
-{
-    if (__n < 1 || __n > 32)
-        return -1;
-    *__s &= ~(1UL << (__n - 1));
-    return 0;
-}
-static __inline int sigismember(const sigset_t *__s, int __n)
-{
-    if (__n < 1 || __n > 32)
-        return -1;
-    return (int)((*__s >> (__n - 1)) & 1UL);
-}
-
-/* signal() installs a handler that stays and restarts interrupted calls. */
-static __inline sighandler_t signal(int __sig, sighandler_t __handler)
-{
-    return bsd_signal(__sig, __handler);
-}
+/* signal() installs a handler that stays and restarts interrupted calls:
+   bsd_signal under the standard name. */
+sighandler_t signal(int, sighandler_t);
 
 __TERN_END
 #endif

@@ -24,29 +24,29 @@ void _Exit(int) __TERN_NORETURN;
 int atexit(void (*)(void));
 int on_exit(void (*)(int, void *), void *);
 
-/* absolute values and quotients with remainders, in the header: division
-   truncates toward zero, so the remainder has the dividend's sign */
-static __inline int abs(int __v) { return __v < 0 ? -__v : __v; }
-static __inline long labs(long __v) { return __v < 0 ? -__v : __v; }
-__extension__ static __inline long long llabs(long long __v) { return __v < 0 ? -__v : __v; }
+/* absolute values and quotients with remainders: division truncates toward
+   zero, so the remainder has the dividend's sign */
+__TERN_INLINE int abs(int __v) { return __v < 0 ? -__v : __v; }
+__TERN_INLINE long labs(long __v) { return __v < 0 ? -__v : __v; }
+__extension__ __TERN_INLINE long long llabs(long long __v) { return __v < 0 ? -__v : __v; }
 typedef struct { int quot, rem; } div_t;
 typedef struct { long quot, rem; } ldiv_t;
 __extension__ typedef struct { long long quot, rem; } lldiv_t;
-static __inline div_t div(int __n, int __d)
+__TERN_INLINE div_t div(int __n, int __d)
 {
     div_t __r;
     __r.quot = __n / __d;
     __r.rem = __n % __d;
     return __r;
 }
-static __inline ldiv_t ldiv(long __n, long __d)
+__TERN_INLINE ldiv_t ldiv(long __n, long __d)
 {
     ldiv_t __r;
     __r.quot = __n / __d;
     __r.rem = __n % __d;
     return __r;
 }
-__extension__ static __inline lldiv_t lldiv(long long __n, long long __d)
+__extension__ __TERN_INLINE lldiv_t lldiv(long long __n, long long __d)
 {
     lldiv_t __r;
     __r.quot = __n / __d;
@@ -116,18 +116,12 @@ int mkostemp64(char *, int);
 int getpt(void);
 int unlockpt(int);
 char *ptsname(int);
-/* What a POSIX client expects, over the calls above: a master is always
-   opened read-write and never as the controlling terminal, and the slave's
-   permissions need no granting on a devpts file system. */
-static __inline int posix_openpt(int __flags)
-{
-    (void)__flags;
-    return getpt();
-}
-static __inline int grantpt(int __fd)
-{
-    return ptsname(__fd) ? 0 : -1;
-}
+/* A master is always opened read-write and never as the controlling
+   terminal, whatever the flags say; a slave's permissions need no granting
+   on a devpts file system, so grantpt only checks that the descriptor is a
+   master. */
+int posix_openpt(int);
+int grantpt(int);
 
 __TERN_END
 #endif

@@ -43,6 +43,21 @@ void signal_return_trampoline(void);
 char *str_to_timespec(const char *, struct timespec *);
 char *str_to_timeval(const char *, struct timeval *);
 
+/* execlp with an environment: the argument list ends with a null pointer,
+   and the environment follows it. */
+int execlpe(const char *, const char *, ...);
+
+/* Descriptions of the signals 0..31; null where a number has none. */
+extern const char *const signal_names[32];
+
+/* The class bits of EOF (entry 0) and of each byte c (entry c + 1), as
+   ctype.h's _CT_* names them. */
+extern const unsigned char char_class_table[257];
+
+/* What a failed assert calls: prints "Assertion EXPR failed, file FILE,
+   line LINE" on standard output, then aborts. */
+void assertion_failed(const char *, const char *, unsigned int) __TERN_NORETURN;
+
 /* The text of each kernel error number, null where a number has none; the
    number of entries is error_message_count. */
 extern const char *const error_messages[];

@@ -270,7 +270,6 @@ int getlogin_r(char *, size_t);
 int execl(const char *, const char *, ...);
 int execle(const char *, const char *, ...);
 int execlp(const char *, const char *, ...);
-int execlpe(const char *, const char *, ...);
 int execv(const char *, char *const []);
 int execvp(const char *, char *const []);
 int execvpe(const char *, char *const [], char *const []);

@@ -2,6 +2,7 @@
 // forms search PATH through execvpe.
 #include <stdarg.h>
 #include <unistd.h>
+#include <tern.h>
 #include "process/internal.h"
 
 namespace rt {

@@ -23,6 +23,9 @@ extern "C" sighandler_t bsd_signal(int sig, sighandler_t handler)
     return rt::signal_with_flags(sig, handler, SA_RESTART);
 }
 
+// signal is bsd_signal under the standard name.
+extern "C" sighandler_t signal(int, sighandler_t) __attribute__((alias("bsd_signal")));
+
 extern "C" sighandler_t sysv_signal(int sig, sighandler_t handler)
 {
     return rt::signal_with_flags(sig, handler, SA_RESETHAND);

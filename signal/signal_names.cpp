@@ -1,4 +1,5 @@
 // A description of each signal number, for clients; null where there is none.
+#include <tern.h>
 #include <signal.h>
 
 namespace {

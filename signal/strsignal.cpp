@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <stdio.h>
 #include <string.h>
+#include <tern.h>
 
 namespace rt {
 constinit char strsignal_buffer[20] = {};

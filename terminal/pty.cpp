@@ -28,6 +28,12 @@ extern "C" int getpt(void)
     return open("/dev/ptmx", O_RDWR | O_NOCTTY);
 }
 
+// The flags add nothing: getpt's are the only ones a master is opened with.
+extern "C" int posix_openpt(int)
+{
+    return getpt();
+}
+
 extern "C" int unlockpt(int fd)
 {
     int unlock = 0;
@@ -37,4 +43,11 @@ extern "C" int unlockpt(int fd)
 extern "C" char *ptsname(int fd)
 {
     return rt::pty_name(fd, rt::ptsname_buffer) == 0 ? rt::ptsname_buffer : nullptr;
+}
+
+// A slave's permissions need no granting on a devpts file system: what is
+// left is to check that the descriptor is a master.
+extern "C" int grantpt(int fd)
+{
+    return ptsname(fd) ? 0 : -1;
 }

@@ -2,6 +2,7 @@
    invariants, and the header's operations on EOF and every byte. */
 #include <ctype.h>
 #include <stdio.h>
+#include <tern.h>
 #include "check.h"
 
 /* The table, range by range: every byte from first to last has the entry. */

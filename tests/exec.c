@@ -8,6 +8,7 @@
 #include <string.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <tern.h>
 #include <unistd.h>
 #include "check.h"
 

@@ -16,16 +16,16 @@ readelf -lW "$image" | grep -E 'LOAD|Entry' > stripped.txt
 check_eq "the stripped image loads exactly what the linked one does" "$(cat stripped.txt)" "$(cat full.txt)"
 check_eq "the stripped image has no symbol table" "$(nm "$image" 2>&1 | grep -c ' T ')" 0
 
-# Every exported name resolves in the image and in the client symbol file.
+# Every exported name resolves in the image and in the exports client links read.
 names=$(sh "$TOP/tools/exports.sh" "$TOP/exports.list" "$TOP/syscalls/calls.def")
 nm --defined-only "$full" | awk '{print $3}' | sort > defined.txt
-nm "$BUILD/lib/tern.syms" | awk '{print $3}' | sort > syms.txt
+sed -n 's/^PROVIDE(\([^ ]*\) = 0x.*/\1/p' "$BUILD/lib/tern.ld" | sort > syms.txt
 missing=0
 for n in $names; do
     grep -qx -- "$n" defined.txt || { echo "not in the image: $n"; missing=$((missing + 1)); }
 done
 check_eq "every export resolves in the image" "$missing" 0
-check_eq "the symbol file holds exactly the exports" "$(cat syms.txt)" "$(printf '%s\n' $names | sort)"
+check_eq "the client links' exports are exactly the list" "$(cat syms.txt)" "$(printf '%s\n' $names | sort)"
 check_eq "no export twice" "$(printf '%s\n' $names | sort | uniq -d)" ""
 
 # A client: entry point main, the image as interpreter, no dynamic section.

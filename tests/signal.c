@@ -289,7 +289,9 @@ static void set_operations(void)
     CHECK("sigismember", sigismember(&s, SIGCHLD) == 1 && sigismember(&s, SIGQUIT) == 0);
     CHECK("sigdelset", sigdelset(&s, SIGINT) == 0 && s == 0x10000);
     CHECK("sigfillset", sigfillset(&s) == 0 && s == 0xffffffffUL);
-    CHECK("bad numbers", sigaddset(&s, 0) == -1 && sigismember(&s, 33) == -1);
+    errno = 0;
+    CHECK("bad numbers", sigaddset(&s, 0) == -1 && sigismember(&s, 33) == -1 && sigdelset(&s, -1) == -1);
+    CHECK("fail with EINVAL, the set untouched", errno == EINVAL && s == 0xffffffffUL);
     CHECK("no names for 0, 5 and 18", !signal_names[0] && !signal_names[SIGTRAP] && !signal_names[SIGCONT]);
     CHECK_STR("signal 6", signal_names[SIGABRT], "Aborted");
     CHECK_STR("signal 11", signal_names[SIGSEGV], "Segment violation");

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <string.h>
 #include <sys/time.h>
+#include <tern.h>
 #include <time.h>
 #include <unistd.h>
 #include "check.h"

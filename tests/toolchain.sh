@@ -73,7 +73,7 @@ check_eq "the installed driver finds the kernel's headers" $? 0
 # DESTDIR stages the files while the driver still names PREFIX.
 make -s -C "$TOP" BUILD="$BUILD" install PREFIX=/opt/tern DESTDIR="$TMP/stage" > stage.log 2>&1
 check "DESTDIR stages the image" [ -f "$TMP/stage/opt/tern/lib/tern/tern.elf" ]
-check_log "a staged driver names the final place" "$TMP/stage/opt/tern/bin/tern-cc" "/opt/tern/lib/tern/tern.syms"
+check_log "a staged driver names the final place" "$TMP/stage/opt/tern/bin/tern-cc" "/opt/tern/lib/tern/tern.ld"
 # The kernel's headers come after tern's and agree with them: the usual
 # ones together with every header of tern's that a system tool would include
 # with them, in either order, without a warning.
@@ -122,7 +122,7 @@ check_log "an ordinary build: calloc maps its memory" alloc.log '^[0-9]+ mmap2\(
 cp hello not-exec && chmod -x not-exec
 printf '#!/bin/sh\n' > script && chmod +x script
 sh "$TOP/tools/mkinterp.sh" "$TMP/no-such-image" orphan-interp.o
-sh "$TOP/tools/mkdriver.sh" "$TOP/tools/tern-cc.in" orphan-cc "$BUILD/include" "$BUILD/lib/tern.syms" "$TMP/orphan-interp.o"
+sh "$TOP/tools/mkdriver.sh" "$TOP/tools/tern-cc.in" orphan-cc "$BUILD/include" "$BUILD/lib/tern.ld" "$TMP/orphan-interp.o"
 ./orphan-cc -O2 -o orphan hello.c
 for case in "/nonexistent:127:not found" "no-such-command-here:127:not found" \
             "not-exec:126:not executable" "/etc:126:is a directory" \

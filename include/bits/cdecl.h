@@ -9,4 +9,9 @@
 #define __TERN_END
 #endif
 #define __TERN_NORETURN __attribute__((__noreturn__))
+/* An operation a header defines, for speed: the compiler may inline the
+   body, and any call it does not inline (at -O0, through a pointer, from a
+   program that declares the function itself) goes to the image's function
+   of the same name and behaviour. */
+#define __TERN_INLINE extern __inline __attribute__((__gnu_inline__))
 #endif

@@ -55,17 +55,17 @@ struct sockaddr_in6 {
 #define IPPROTO_SCTP 132
 #define IPPROTO_RAW 255
 
+__TERN_BEGIN
 /* Byte order: this machine is little-endian, the network big-endian; each
    conversion is its own inverse. */
-static __inline uint16_t htons(uint16_t __x) { return (uint16_t)(__x << 8 | __x >> 8); }
-static __inline uint16_t ntohs(uint16_t __x) { return (uint16_t)(__x << 8 | __x >> 8); }
-static __inline uint32_t htonl(uint32_t __x)
+__TERN_INLINE uint16_t htons(uint16_t __x) { return (uint16_t)(__x << 8 | __x >> 8); }
+__TERN_INLINE uint16_t ntohs(uint16_t __x) { return (uint16_t)(__x << 8 | __x >> 8); }
+__TERN_INLINE uint32_t htonl(uint32_t __x)
 {
     return __x >> 24 | (__x >> 8 & 0xff00u) | (__x << 8 & 0xff0000u) | __x << 24;
 }
-static __inline uint32_t ntohl(uint32_t __x) { return htonl(__x); }
+__TERN_INLINE uint32_t ntohl(uint32_t __x) { return htonl(__x); }
 
-__TERN_BEGIN
 int bindresvport(int, struct sockaddr_in *);
 __TERN_END
 #endif
