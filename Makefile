@@ -23,7 +23,7 @@ CC := gcc
 OBJCOPY := objcopy
 
 AREAS := startup syscalls malloc wrappers stdio ctype string conv env signal process net time tables terminal regex \
-	dirent login random search sysconf path
+	dirent login random search sysconf path ipc
 
 # A switch is a chain of comparisons, never a table of addresses or values:
 # at -Os the tables cost more bytes than the chains (320 in all, measured),
@@ -65,6 +65,11 @@ LDFLAGS := -m32 -nostdlib -static -no-pie -Wl,-Ttext-segment=$(IMAGE_ADDR) -Wl,-
 
 SRCS := $(sort $(wildcard $(addsuffix /*.cpp,$(AREAS)) $(addsuffix /*.S,$(AREAS))))
 OBJS := $(patsubst %,$(BUILD)/obj/%.o,$(basename $(SRCS)))
+# Second names of functions defined in another file: linker scripts of
+# assignments (NAME = TARGET;), read with the objects. An alias attribute
+# can only name a function of its own file, and an assembler alias of an
+# undefined symbol is dropped.
+ALIASES := $(sort $(wildcard $(addsuffix /*.ld,$(AREAS))))
 HEADERS := $(shell find include -name '*.h')
 
 IMAGE := $(BUILD)/lib/tern.elf
@@ -150,10 +155,10 @@ $(BUILD)/obj/%.o: %.S $(HEADERS) syscalls/calls.def Makefile | $(TOOLCHAIN)
 	@echo "  AS      $<"
 	$(Q)$(CC) $(ASFLAGS) -c -o $@ $<
 
-$(IMAGE_FULL): $(OBJS)
+$(IMAGE_FULL): $(OBJS) $(ALIASES)
 	@mkdir -p $(dir $@)
 	@echo "  LINK    $@"
-	$(Q)$(CXX) $(LDFLAGS) -o $@ $(OBJS) -lgcc
+	$(Q)$(CXX) $(LDFLAGS) -o $@ $(OBJS) $(ALIASES) -lgcc
 
 $(IMAGE): $(IMAGE_FULL) tools/shrink-image.sh
 	$(Q)sh tools/shrink-image.sh $< $@
@@ -195,9 +200,9 @@ $(BUILD)/test/obj/trap.o: tests/fake/trap.S
 $(BUILD)/test/obj/kernel.o: tests/fake/kernel.cpp tests/fake/fake.h internal/base.h
 	@mkdir -p $(dir $@)
 	$(Q)$(CXX) $(CXXFLAGS) -Itests/fake -c -o $@ $<
-$(FAKE_IMAGE): $(FAKE_OBJS)
+$(FAKE_IMAGE): $(FAKE_OBJS) $(ALIASES)
 	@echo "  LINK    $@"
-	$(Q)$(CXX) $(LDFLAGS) -o $@ $(FAKE_OBJS) -lgcc
+	$(Q)$(CXX) $(LDFLAGS) -o $@ $(FAKE_OBJS) $(ALIASES) -lgcc
 $(BUILD)/test/fake.syms: $(FAKE_IMAGE) $(EXPORTS) tests/fake/exports.list tools/exports.sh tools/mksyms.sh
 	$(Q)sh tools/mksyms.sh $(FAKE_IMAGE) $@ $(EXPORTS) tests/fake/exports.list
 $(BUILD)/test/interp.o: $(FAKE_IMAGE)

@@ -38,5 +38,8 @@ int mlock(const void *, size_t);
 int munlock(const void *, size_t);
 int mlockall(int);
 int munlockall(void);
+/* shared memory objects: "/name", a file of /dev/shm */
+int shm_open(const char *, int, mode_t);
+int shm_unlink(const char *);
 __TERN_END
 #endif
