@@ -25,9 +25,10 @@ constexpr posix_spawnattr_t no_attributes = {};
 // All signals stay blocked in the parent until the child has run its
 // program or ended: the child then resets the caller's handlers before
 // any signal can reach them, and the parent's read of the pipe is never
-// interrupted.
-int spawn(pid_t *pid, const char *path, const posix_spawn_file_actions_t *actions, const posix_spawnattr_t *attr,
-          char *const argv[], char *const envp[], bool search)
+// interrupted. search comes in a register, the rest where the front ends
+// received them, so that each front end is a jump.
+[[gnu::regparm(1)]] int spawn(bool search, pid_t *pid, const char *path, const posix_spawn_file_actions_t *actions,
+                              const posix_spawnattr_t *attr, char *const argv[], char *const envp[])
 {
     int errno_before = errno, ends[2], error = 0;
     SpawnPlan plan = {path, argv, envp, actions, attr != nullptr ? attr : &no_attributes, 0, 0, 0, search};
@@ -61,11 +62,11 @@ int spawn(pid_t *pid, const char *path, const posix_spawn_file_actions_t *action
 extern "C" int posix_spawn(pid_t *pid, const char *path, const posix_spawn_file_actions_t *actions,
                            const posix_spawnattr_t *attr, char *const argv[], char *const envp[])
 {
-    return rt::spawn(pid, path, actions, attr, argv, envp, false);
+    return rt::spawn(false, pid, path, actions, attr, argv, envp);
 }
 
 extern "C" int posix_spawnp(pid_t *pid, const char *file, const posix_spawn_file_actions_t *actions,
                             const posix_spawnattr_t *attr, char *const argv[], char *const envp[])
 {
-    return rt::spawn(pid, file, actions, attr, argv, envp, true);
+    return rt::spawn(true, pid, file, actions, attr, argv, envp);
 }

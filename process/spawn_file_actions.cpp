@@ -54,8 +54,7 @@ extern "C" int posix_spawn_file_actions_destroy(posix_spawn_file_actions_t *acti
     for (int i = 0; i < actions->__count; i++)
         free(list[i].path);
     free(list);
-    *actions = {0, 0, nullptr};
-    return 0;
+    return posix_spawn_file_actions_init(actions);
 }
 
 extern "C" int posix_spawn_file_actions_addopen(posix_spawn_file_actions_t *actions, int fd, const char *path,
