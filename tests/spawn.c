@@ -185,14 +185,16 @@ static void test_actions_in_order(void)
 
     /* Descriptor 0 opened onto a file; descriptors of the caller stay. */
     fd = open(in_dir("a"), O_RDONLY);
+    CHECK_INT("descriptor 9", dup2(fd, 9), 9);
+    close(fd);
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in_dir("b"), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, in_dir("c"), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    status = run(fd == 3 ? "read x; read y <&3; echo $x $y" : "exit 9", &actions, 0, 0);
+    status = run("read x; read y <&9; echo $x $y", &actions, 0, 0);
     CHECK_INT("input and output", status, 0);
     CHECK_STR("read from both", contents("c"), "two one\n");
     posix_spawn_file_actions_destroy(&actions);
-    close(fd);
+    close(9);
 }
 
 /* A close-on-exec descriptor dup2'd onto itself loses the flag; closing a
@@ -200,13 +202,14 @@ static void test_actions_in_order(void)
 static void test_dup2_to_itself(void)
 {
     posix_spawn_file_actions_t actions;
-    int fd = open(in_dir("d"), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    CHECK_INT("descriptor 3", fd, 3);
-    CHECK_INT("closed on exec", run("{ echo no >&3; } 2> /dev/null", 0, 0, 0) != 0, 1);
+    int opened = open(in_dir("d"), O_WRONLY | O_CREAT | O_TRUNC, 0600), fd = fcntl(opened, F_DUPFD_CLOEXEC, 9);
+    close(opened);
+    CHECK_INT("descriptor 9", fd, 9);
+    CHECK_INT("closed on exec", run("{ echo no >&9; } 2> /dev/null", 0, 0, 0) != 0, 1);
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, 3, 3);
+    posix_spawn_file_actions_adddup2(&actions, 9, 9);
     posix_spawn_file_actions_addclose(&actions, 40);
-    CHECK_INT("kept open", run("echo kept >&3", &actions, 0, 0), 0);
+    CHECK_INT("kept open", run("echo kept >&9", &actions, 0, 0), 0);
     CHECK_STR("written", contents("d"), "kept\n");
     CHECK_INT("still close-on-exec here", fcntl(fd, F_GETFD), FD_CLOEXEC);
     posix_spawn_file_actions_destroy(&actions);
