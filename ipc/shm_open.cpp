@@ -13,8 +13,8 @@ namespace {
 constexpr char shm_dir[] = "/dev/shm";
 
 // "/name" is one slash and a name that is neither empty, a dot entry nor a
-// path. Opens the object, or removes it when flags is -1.
-int shm_call(const char *name, int flags, mode_t mode)
+// path. Opens the object, or removes it.
+int shm_call(const char *name, bool remove, int flags, mode_t mode)
 {
     u32 n = strlen(name) - 1;   // after the slash
     const char *base = name + 1;
@@ -30,11 +30,11 @@ int shm_call(const char *name, int flags, mode_t mode)
     memcpy(path + sizeof shm_dir - 1, name, n + 2);   // the slash, the name, its null
     // The object is never a link followed elsewhere, and never outlives an
     // exec as an open descriptor.
-    return flags == -1 ? unlink(path) : open(path, flags | O_NOFOLLOW | O_CLOEXEC, mode);
+    return remove ? unlink(path) : open(path, flags | O_NOFOLLOW | O_CLOEXEC, mode);
 }
 }
 }
 
-extern "C" int shm_open(const char *name, int flags, mode_t mode) { return rt::shm_call(name, flags, mode); }
+extern "C" int shm_open(const char *name, int flags, mode_t mode) { return rt::shm_call(name, false, flags, mode); }
 
-extern "C" int shm_unlink(const char *name) { return rt::shm_call(name, -1, 0); }
+extern "C" int shm_unlink(const char *name) { return rt::shm_call(name, true, 0, 0); }
