@@ -23,7 +23,7 @@ CC := gcc
 OBJCOPY := objcopy
 
 AREAS := startup syscalls malloc wrappers stdio ctype string conv env signal process net time tables terminal regex \
-	dirent login random search sysconf path arith
+	dirent login random search sysconf path arith ipc
 
 # A switch is a chain of comparisons, never a table of addresses or values:
 # at -Os the tables cost more bytes than the chains (320 in all, measured),
@@ -68,6 +68,11 @@ LDFLAGS := -m32 -nostdlib -static -no-pie -Wl,-Ttext-segment=$(IMAGE_ADDR) -Wl,-
 
 SRCS := $(sort $(wildcard $(addsuffix /*.cpp,$(AREAS)) $(addsuffix /*.S,$(AREAS))))
 OBJS := $(patsubst %,$(BUILD)/obj/%.o,$(basename $(SRCS)))
+# Second names of functions defined in another file: linker scripts of
+# assignments (NAME = TARGET;), read with the objects. An alias attribute
+# can only name a function of its own file, and an assembler alias of an
+# undefined symbol is dropped.
+ALIASES := $(sort $(wildcard $(addsuffix /*.ld,$(AREAS))))
 HEADERS := $(shell find include -name '*.h')
 
 IMAGE := $(BUILD)/lib/tern.elf
@@ -153,9 +158,6 @@ $(BUILD)/obj/%.o: %.S $(HEADERS) syscalls/calls.def Makefile | $(TOOLCHAIN)
 	@echo "  AS      $<"
 	$(Q)$(CC) $(ASFLAGS) -c -o $@ $<
 
-# Second names for the image's code (open64, rand, ...): symbol assignments
-# the linker reads as a script beside the objects.
-ALIASES := aliases.ld
 $(IMAGE_FULL): $(OBJS) $(ALIASES)
 	@mkdir -p $(dir $@)
 	@echo "  LINK    $@"
@@ -205,6 +207,7 @@ $(FAKE_IMAGE): $(FAKE_OBJS) $(ALIASES)
 	@echo "  LINK    $@"
 	$(Q)$(CXX) $(LDFLAGS) -o $@ $(FAKE_OBJS) $(ALIASES) -lgcc
 $(BUILD)/test/fake.ld: $(FAKE_IMAGE) $(EXPORTS) tests/fake/exports.list tools/exports.sh tools/mksyms.sh
+$(BUILD)/test/fake.syms: $(FAKE_IMAGE) $(EXPORTS) tests/fake/exports.list tools/exports.sh tools/mksyms.sh
 	$(Q)sh tools/mksyms.sh $(FAKE_IMAGE) $@ $(EXPORTS) tests/fake/exports.list
 $(BUILD)/test/interp.o: $(FAKE_IMAGE)
 	$(Q)sh tools/mkinterp.sh $(abspath $(FAKE_IMAGE)) $@

@@ -29,6 +29,7 @@ struct sched_param {
 #define CLONE_NEWNET 0x40000000
 __TERN_BEGIN
 int sched_setscheduler(pid_t, int, const struct sched_param *);
+int sched_setparam(pid_t, const struct sched_param *);
 int sched_yield(void);
 /* leaves the shared resources or namespaces that the CLONE_ flags name */
 int unshare(int);

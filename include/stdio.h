@@ -110,6 +110,27 @@ FILE *fopen64(const char *__restrict, const char *__restrict);
 int fseeko64(FILE *, off64_t, int);
 off64_t ftello64(FILE *);
 #endif
+/* Locking a stream for a thread: with one thread there is nothing to lock,
+   so these succeed at once, and the _unlocked forms are the plain functions
+   under second names. */
+void flockfile(FILE *);
+int ftrylockfile(FILE *);
+void funlockfile(FILE *);
+int getc_unlocked(FILE *);
+int getchar_unlocked(void);
+int putc_unlocked(int, FILE *);
+int putchar_unlocked(int);
+int fgetc_unlocked(FILE *);
+int fputc_unlocked(int, FILE *);
+char *fgets_unlocked(char *__restrict, int, FILE *);
+int fputs_unlocked(const char *__restrict, FILE *);
+size_t fread_unlocked(void *__restrict, size_t, size_t, FILE *);
+size_t fwrite_unlocked(const void *__restrict, size_t, size_t, FILE *);
+int fflush_unlocked(FILE *);
+void clearerr_unlocked(FILE *);
+int feof_unlocked(FILE *);
+int ferror_unlocked(FILE *);
+int fileno_unlocked(FILE *);
 
 __TERN_END
 #endif

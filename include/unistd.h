@@ -166,6 +166,8 @@ int close(int);
 int dup(int);
 int dup2(int, int);
 int pipe(int [2]);
+/* a pipe whose ends take O_CLOEXEC and O_NONBLOCK from the flags */
+int pipe2(int [2], int);
 int fsync(int);
 int fdatasync(int);
 ssize_t pread(int, void *, size_t, off_t);

@@ -1,5 +1,5 @@
 // ffs and ffsll: the place of the lowest set bit, counted from 1; 0 when
-// no bit is set. ffsl is ffs under a second name (aliases.ld).
+// no bit is set. ffsl is ffs under a second name (ffs.ld).
 #include <strings.h>
 #include "string/internal.h"
 

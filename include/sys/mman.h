@@ -41,5 +41,8 @@ int munlockall(void);
 #ifdef __TERN_LARGEFILE64
 void *mmap64(void *, size_t, int, int, int, off64_t);
 #endif
+/* shared memory objects: "/name", a file of /dev/shm */
+int shm_open(const char *, int, mode_t);
+int shm_unlink(const char *);
 __TERN_END
 #endif

@@ -1,7 +1,3 @@
-/* Second names for code the image already has, each exported (exports.list)
-   and costing no byte: the linker reads these assignments beside the
-   objects. A name here whose code is missing fails the link. */
-
 /* The large-file names: off_t, ino_t, blkcnt_t, rlim_t and the file-system
    counts are 64 bits already, every open is a large-file open, and the
    records are the kernel's 64-bit ones, so each *64 call is its plain one. */
@@ -33,10 +29,3 @@ fseeko64 = fseeko;
 ftello64 = ftello;
 mkstemp64 = mkstemp;
 mkostemp64 = mkostemp;
-
-/* The same code under the name of the same operation on this target: long
-   is int, and the ISO C generator is the additive one, as programs that
-   compare sequences expect. */
-ffsl = ffs;
-rand = random;
-srand = srandom;

@@ -1,0 +1,2 @@
+/* long is int on this target: ffsl is ffs. */
+ffsl = ffs;
