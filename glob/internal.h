@@ -23,6 +23,15 @@ struct GlobState {
     char *out;              // the pattern being matched, braces expanded
     const char *end;        // its end
     char path[PATH_MAX + 1];  // the path so far; room for GLOB_MARK's slash
+
+    // Puts c at path[length], counting it also where it does not fit: a
+    // path of PATH_MAX bytes or more is given up where it is used.
+    [[gnu::always_inline]] void put(u32 &length, char c)
+    {
+        if (length < PATH_MAX)
+            path[length] = c;
+        length++;
+    }
 };
 
 // Adds a copy of the n bytes at text to the results; false (status set)

@@ -4,12 +4,13 @@
 #include "glob/internal.h"
 
 namespace rt {
-// The directory is named without its last slashes ("." when empty). A path
-// through a file that is not a directory is no error, merely no match.
+// The directory is named without the slash that ends it ("." when empty).
+// A path through a file that is not a directory is no error, merely no
+// match.
 void glob_trouble(GlobState &s, u32 length)
 {
     int error = errno;
-    while (length > 1 && s.path[length - 1] == '/')
+    if (length > 1)
         length--;
     s.path[length] = 0;
     const char *dir = length != 0 ? s.path : ".";

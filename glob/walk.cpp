@@ -29,6 +29,8 @@ void finish(GlobState &s, u32 length, bool listed)
 {
     char *path = s.path;
     struct stat st;
+    if (length >= PATH_MAX)
+        return;
     path[length] = 0;
     if (!listed && lstat(path, &st) != 0)
         return;
@@ -47,6 +49,8 @@ void finish(GlobState &s, u32 length, bool listed)
 // is that of the tree, one handle per level.
 void search(GlobState &s, u32 length, const char *p)
 {
+    if (length >= PATH_MAX)
+        return;
     s.path[length] = 0;
     DIR *dir = opendir(length != 0 ? s.path : ".");
     if (dir == nullptr)
@@ -60,7 +64,7 @@ void search(GlobState &s, u32 length, const char *p)
         if (length + n >= PATH_MAX || fnmatch(p, e->d_name, flags) != 0)
             continue;
         memcpy(s.path + length, e->d_name, n + 1);
-        if (rest == s.end || e->d_type == DT_DIR || ((e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) && directory(s.path)))
+        if (rest == s.end || e->d_type == DT_DIR || directory(s.path))
             step(s, length + n, rest, true);
     }
     if (errno != 0)
@@ -70,15 +74,12 @@ void search(GlobState &s, u32 length, const char *p)
 
 // From the separators at p on: slashes are copied as they are, plain
 // components without their escapes, until a wildcard or the end. A path
-// too long for the kernel is given up.
+// that grows too long for the kernel stops at its next use.
 void step(GlobState &s, u32 length, const char *p, bool listed)
 {
     for (;;) {
-        for (; p != s.end && *p == 0; p++, listed = false) {
-            if (length + 1 >= PATH_MAX)
-                return;
-            s.path[length++] = '/';
-        }
+        for (; p != s.end && *p == 0; p++, listed = false)
+            s.put(length, '/');
         if (p == s.end)
             return finish(s, length, listed);
         if (glob_magic(p))
@@ -86,9 +87,7 @@ void step(GlobState &s, u32 length, const char *p, bool listed)
         for (; *p != 0; p++) {
             if (*p == '\\' && s.escapes && p[1] != 0)
                 p++;
-            if (length + 1 >= PATH_MAX)
-                return;
-            s.path[length++] = *p;
+            s.put(length, *p);
         }
         listed = false;
     }
@@ -128,10 +127,8 @@ void glob_pattern(GlobState &s)
     size_t first = g->gl_pathc;
     if ((s.flags & (GLOB_TILDE | GLOB_TILDE_CHECK)) != 0 && *p == '~') {
         if ((home = home_of(p + 1)) != nullptr) {
-            length = strlen(home);
-            if (length >= PATH_MAX)
-                return;
-            memcpy(s.path, home, length);
+            while (*home != 0)
+                s.put(length, *home++);
             p += strlen(p);
         } else if ((s.flags & GLOB_TILDE_CHECK) != 0) {
             return;

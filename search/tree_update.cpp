@@ -34,8 +34,9 @@ TreeNode *split(TreeNode *t)
 
 // After an insertion the first step changes nothing and the skews and
 // splits past the first of each find nothing to do; after a removal a node
-// may have to come down a level, and up to three skews and two splits put
-// the levels below it in order.
+// may have to come down a level, and skews of the node and the next two
+// down its right side, then splits of the node and the next one, put the
+// levels below it in order.
 TreeNode *balance(TreeNode *t)
 {
     u32 low = level(t->left) < level(t->right) ? level(t->left) : level(t->right);
@@ -44,12 +45,12 @@ TreeNode *balance(TreeNode *t)
         if (level(t->right) > low + 1)
             t->right->level = low + 1;
     }
-    t = skew(t);
-    t->right = skew(t->right);
-    if (t->right != nullptr)
-        t->right->right = skew(t->right->right);
-    t = split(t);
-    t->right = split(t->right);
+    TreeNode **link = &t;
+    for (int i = 0; i < 3 && *link != nullptr; i++, link = &(*link)->right)
+        *link = skew(*link);
+    link = &t;
+    for (int i = 0; i < 2 && *link != nullptr; i++, link = &(*link)->right)
+        *link = split(*link);
     return t;
 }
 }

@@ -176,7 +176,7 @@ static void errors(void)
         { "loop/*", 0, 1, GLOB_ABORTED, 1, ELOOP, "loop" },
         { "loop/*", GLOB_ERR, 0, GLOB_ABORTED, 1, ELOOP, "loop" },
         { "*/*", GLOB_ERR, 1, 0, 0, 0, "" },        /* names that are no directories: no error */
-        { "nothere//*", 0, 0, GLOB_NOMATCH, 1, ENOENT, "nothere" },
+        { "nothere//*", 0, 0, GLOB_NOMATCH, 1, ENOENT, "nothere/" },  /* less the slash that ends it */
         { "f1/*", GLOB_ERR, 1, GLOB_NOMATCH, 0, 0, "" },  /* not a directory: no error */
     };
     unsigned i;
