@@ -34,9 +34,9 @@ struct GlobState {
     }
 };
 
-// Adds a copy of the n bytes at text to the results; false (status set)
-// when memory runs out.
-bool glob_add(GlobState &s, const char *text, size_t n);
+// Adds a copy of the n bytes at text to the results; status becomes
+// GLOB_NOSPACE when memory runs out.
+void glob_add(GlobState &s, const char *text, size_t n);
 // Whether text has a wildcard: any of *, ? and [, escaped or not (fnmatch
 // then matches an escaped one as itself).
 inline bool glob_magic(const char *text) { return strpbrk(text, "*?[") != nullptr; }
