@@ -21,11 +21,22 @@ const char *alternative_end(const char *p, bool comma, bool escapes)
     }
     return nullptr;
 }
+
+// One more brace step (a '{' met, an alternative taken); false, with
+// GLOB_NOSPACE, past the bound. A '{' costs a scan of the rest of the
+// pattern to find whether it is closed, so counting each bounds the work
+// on a pattern of many unclosed ones too.
+bool brace_step(GlobState &s)
+{
+    if (++s.brace_steps > max_brace_steps)
+        s.status = GLOB_NOSPACE;
+    return s.status == 0;
+}
 }
 
 // Recursion takes each alternative with the whole rest of the pattern after
 // it; the end of an alternative (a ',' or '}' while a group is open) skips
-// to the end of its group.
+// to the end of its group. An unclosed '{' is an ordinary byte.
 void glob_braces(GlobState &s, char *o, const char *p, u32 open)
 {
     for (;; p++) {
@@ -33,15 +44,17 @@ void glob_braces(GlobState &s, char *o, const char *p, u32 open)
         if (c == '\\' && s.escapes && p[1] != 0) {
             *o++ = c;
             c = *++p;
-        } else if (c == '{' && (s.flags & GLOB_BRACE) != 0 && alternative_end(p + 1, false, s.escapes) != nullptr) {
-            for (const char *a = p; *a != '}'; a = alternative_end(a + 1, true, s.escapes)) {
-                if (++s.alternatives > max_alternatives)
-                    s.status = GLOB_NOSPACE;
-                if (s.status != 0)
-                    return;
-                glob_braces(s, o, a + 1, open + 1);
+        } else if (c == '{' && (s.flags & GLOB_BRACE) != 0) {
+            if (!brace_step(s))
+                return;
+            if (alternative_end(p + 1, false, s.escapes) != nullptr) {
+                for (const char *a = p; *a != '}'; a = alternative_end(a + 1, true, s.escapes)) {
+                    if (!brace_step(s))
+                        return;
+                    glob_braces(s, o, a + 1, open + 1);
+                }
+                return;
             }
-            return;
         } else if (open != 0 && (c == ',' || c == '}')) {
             p = alternative_end(p, false, s.escapes);
             open--;

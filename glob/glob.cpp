@@ -22,7 +22,7 @@ extern "C" int glob(const char *__restrict pattern, int flags, int (*errfunc)(co
     s.errfunc = errfunc;
     s.status = 0;
     s.escapes = (flags & GLOB_NOESCAPE) == 0;
-    s.alternatives = 0;
+    s.brace_steps = 0;
     // Each pattern made from this one is at most as long.
     if ((s.out = static_cast<char *>(malloc(length + 1))) == nullptr)
         return GLOB_NOSPACE;

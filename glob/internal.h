@@ -8,10 +8,10 @@
 #include "internal/base.h"
 
 namespace rt {
-// The brace alternatives one call may take, counting every alternative of
-// every group each time it is taken ({a,b}{c,d} takes six): it bounds both
-// the patterns made and the depth of the expansion.
-constexpr u32 max_alternatives = 4096;
+// The brace steps one call may take: every '{' met and every alternative
+// taken, each time ({a,b}{c,d} takes nine). It bounds the patterns made,
+// the depth of the expansion and the scans for closing braces.
+constexpr u32 max_brace_steps = 4096;
 
 struct GlobState {
     glob_t *glob;
@@ -19,7 +19,7 @@ struct GlobState {
     int (*errfunc)(const char *, int);
     int status;             // 0, or GLOB_NOSPACE or GLOB_ABORTED: the search stops
     bool escapes;           // a backslash escapes the next byte
-    u32 alternatives;       // brace alternatives taken
+    u32 brace_steps;        // brace steps taken
     char *out;              // the pattern being matched, braces expanded
     const char *end;        // its end
     char path[PATH_MAX + 1];  // the path so far; room for GLOB_MARK's slash

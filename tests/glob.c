@@ -85,8 +85,9 @@ static const struct {
     { "{a,b}", 0, GLOB_NOMATCH, "" },           /* braces only when asked for */
     { "{nothere,zz}", GLOB_BRACE | GLOB_NOCHECK, 0, "{nothere,zz}" },
     { "{nothere,f1}", GLOB_BRACE | GLOB_NOCHECK, 0, "f1" },
-    { "{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}", GLOB_BRACE, GLOB_NOSPACE, "" },
-    { "{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}", GLOB_BRACE, GLOB_NOMATCH, "" },
+    /* 1023 braces met and 2046 alternatives taken; then twice as many */
+    { "{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}", GLOB_BRACE, GLOB_NOMATCH, "" },
+    { "{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}{a,b}", GLOB_BRACE, GLOB_NOSPACE, "" },
     { "~", 0, GLOB_NOMATCH, "" },               /* a tilde only when asked for */
     { "~nobody-here", GLOB_TILDE, GLOB_NOMATCH, "" },
     { "~nobody-here", GLOB_TILDE | GLOB_NOCHECK, 0, "~nobody-here" },
@@ -104,6 +105,18 @@ static void table(void)
         CHECK(cases[i].pattern, g.gl_pathv == 0 || g.gl_pathv[g.gl_pathc] == 0);
         globfree(&g);
     }
+}
+
+/* A pattern of many unclosed braces is bounded too. */
+static void unclosed(void)
+{
+    static char pattern[20001];
+    glob_t g;
+    memset(pattern, '{', 4095);
+    CHECK_INT("4095 unclosed braces", glob(pattern, GLOB_BRACE, 0, &g), GLOB_NOMATCH);
+    memset(pattern, '{', sizeof pattern - 1);
+    CHECK_INT("20000 of them", glob(pattern, GLOB_BRACE, 0, &g), GLOB_NOSPACE);
+    globfree(&g);
 }
 
 static void nosort(void)
@@ -255,6 +268,7 @@ int main(void)
     getcwd(here, sizeof here);
 
     table();
+    unclosed();
     nosort();
     vector();
     errors();
