@@ -23,7 +23,7 @@ CC := gcc
 OBJCOPY := objcopy
 
 AREAS := startup syscalls malloc wrappers stdio ctype string conv env signal process net time tables terminal regex \
-	dirent login random search sysconf path arith ipc
+	dirent login random search sysconf path arith ipc glob
 
 # A switch is a chain of comparisons, never a table of addresses or values:
 # at -Os the tables cost more bytes than the chains (320 in all, measured),
@@ -33,12 +33,15 @@ SWITCHES := -fno-jump-tables -fno-tree-switch-conversion
 # and no call adjusts the stack for the 16-byte alignment that compiled code
 # may assume (1824 bytes of the image). A client's code is called on the
 # alignment it expects: main by the entry code, which aligns; qsort's and
-# bsearch's comparisons from functions only clients call, which keep the
-# alignment they were called with; the exit handlers, whose caller may be
-# the library (err, a failed exec's child), after realigning.
+# bsearch's comparisons, and the callbacks of scandir and the search trees,
+# from functions only clients call, which keep the alignment they were
+# called with; the exit handlers, whose caller may be the library (err, a
+# failed exec's child), and glob's error function, after realigning.
 STACK := -mpreferred-stack-boundary=2
-KEEP_ALIGNED := search/qsort.cpp search/bsearch.cpp startup/runtime_init.cpp
-REALIGN := startup/exit_handlers.cpp
+KEEP_ALIGNED := search/qsort.cpp search/bsearch.cpp startup/runtime_init.cpp dirent/scandir.cpp \
+	search/tsearch.cpp search/tfind.cpp search/tree_update.cpp \
+	search/twalk.cpp search/tdestroy.cpp search/lsearch.cpp
+REALIGN := startup/exit_handlers.cpp glob/trouble.cpp
 CXXFLAGS := -m32 -march=i686 -std=c++20 -Os -fomit-frame-pointer -ffreestanding -fno-exceptions -fno-rtti \
 	-fno-threadsafe-statics -fno-asynchronous-unwind-tables -fno-unwind-tables \
 	-fno-stack-protector -fno-pic -fno-pie -fcf-protection=none -mgeneral-regs-only \

@@ -37,6 +37,9 @@ int dirfd(DIR *);
 void rewinddir(DIR *);
 long telldir(DIR *);
 void seekdir(DIR *, long);
+int scandir(const char *, struct dirent ***, int (*)(const struct dirent *),
+            int (*)(const struct dirent **, const struct dirent **));
+int alphasort(const struct dirent **, const struct dirent **);
 #ifdef __TERN_LARGEFILE64
 /* the same record under the large-file name */
 struct dirent64 {

@@ -1,7 +1,11 @@
 /* Where the library calls a client's function (main, qsort's and bsearch's
-   comparisons, the exit handlers, also on an exit from inside the library),
-   the stack is aligned as compiled code may assume: 16 bytes at each call. */
+   comparisons, the callbacks of scandir, glob and the search tables, the
+   exit handlers, also on an exit from inside the library), the stack is
+   aligned as compiled code may assume: 16 bytes at each call. */
+#include <dirent.h>
 #include <err.h>
+#include <glob.h>
+#include <search.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,6 +45,64 @@ static int exit_through_library(int words)
     return status;
 }
 
+/* glob of a missing directory, which its error function hears of, called
+   with the stack moved down by some words: glob is called by the library
+   too, so it realigns where it calls out. */
+static int glob_from(int words, glob_t *g)
+{
+    int r;
+    __asm__ volatile("subl %[pad], %%esp\n\t"
+                     "pushl %[g]\n\t"
+                     "pushl %[errfunc]\n\t"
+                     "pushl $0\n\t"
+                     "pushl %[pattern]\n\t"
+                     "call glob\n\t"
+                     "addl $16, %%esp\n\t"
+                     "addl %[pad], %%esp"
+                     : "=&a"(r)
+                     : [pad] "r"(words * 4), [g] "r"(g), [errfunc] "i"(probe_compare), [pattern] "i"("/nowhere.stack/*")
+                     : "ecx", "edx", "memory", "cc");
+    return r;
+}
+
+/* Every other function that calls a client's: each call reaches the probe. */
+static void callbacks(void)
+{
+    typedef int (*Compare)(const void *, const void *);
+    typedef int (*Filter)(const struct dirent *);
+    typedef int (*Sort)(const struct dirent **, const struct dirent **);
+    typedef void (*Action)(const void *, VISIT, int);
+    Compare probe = probe_compare;
+    struct dirent **list;
+    void *root = 0;
+    int key = 1, keys[2] = { 1, 2 };
+    size_t n = 2;
+    int words;
+    glob_t g;
+    probe_misaligned = 0;
+    scandir(".", &list, (Filter)probe, 0);
+    free(list);
+    scandir("/", &list, 0, (Sort)probe);
+    CHECK_INT("scandir's filter and order", probe_misaligned, 0);
+    probe_misaligned = 0;
+    tsearch(&key, &root, probe);
+    tsearch(&key, &root, probe);
+    tfind(&key, &root, probe);
+    twalk(root, (Action)probe);
+    tdelete(&key, &root, probe);
+    tsearch(&key, &root, probe);
+    tdestroy(root, (void (*)(void *))probe);
+    CHECK_INT("the search trees' comparisons, visits and frees", probe_misaligned, 0);
+    probe_misaligned = 0;
+    lfind(&key, keys, &n, sizeof key, probe);
+    lsearch(&key, keys, &n, sizeof key, probe);
+    CHECK_INT("lfind and lsearch compare", probe_misaligned, 0);
+    probe_misaligned = 0;
+    for (words = 0; words < 4; words++)
+        CHECK_INT("glob's error function", glob_from(words, &g), GLOB_NOMATCH);
+    CHECK_INT("on an aligned stack, whatever the stack glob is called on", probe_misaligned, 0);
+}
+
 int main(void)
 {
     int items[40], key = 7, i;
@@ -52,6 +114,7 @@ int main(void)
     qsort(items, 40, sizeof items[0], probe_compare);
     bsearch(&key, items, 40, sizeof items[0], probe_compare);
     CHECK_INT("qsort and bsearch compare on an aligned stack", probe_misaligned, 0);
+    callbacks();
     for (i = 0; i < 4; i++)
         CHECK_INT("exit handlers run on an aligned stack", exit_through_library(i), 33 << 8);
     return check_done("stack");
