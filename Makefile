@@ -210,7 +210,6 @@ $(FAKE_IMAGE): $(FAKE_OBJS) $(ALIASES)
 	@echo "  LINK    $@"
 	$(Q)$(CXX) $(LDFLAGS) -o $@ $(FAKE_OBJS) $(ALIASES) -lgcc
 $(BUILD)/test/fake.ld: $(FAKE_IMAGE) $(EXPORTS) tests/fake/exports.list tools/exports.sh tools/mksyms.sh
-$(BUILD)/test/fake.syms: $(FAKE_IMAGE) $(EXPORTS) tests/fake/exports.list tools/exports.sh tools/mksyms.sh
 	$(Q)sh tools/mksyms.sh $(FAKE_IMAGE) $@ $(EXPORTS) tests/fake/exports.list
 $(BUILD)/test/interp.o: $(FAKE_IMAGE)
 	$(Q)sh tools/mkinterp.sh $(abspath $(FAKE_IMAGE)) $@
