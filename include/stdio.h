@@ -94,6 +94,11 @@ int putc(int, FILE *);
    "r" reads their standard output, "w" writes their standard input; "re"
    and "we" make the caller's end close on exec */
 FILE *popen(const char *, const char *);
+
+/* streams over memory: a caller's buffer of a fixed size, or a block that
+   grows, handed out at fflush and fclose */
+FILE *fmemopen(void *__restrict, size_t, const char *__restrict);
+FILE *open_memstream(char **, size_t *);
 int pclose(FILE *);
 
 /* scanning */

@@ -159,7 +159,8 @@ bool flush_output(StreamState *s)
     // Emptied first: what cannot be written is dropped, not tried again by
     // every later call, and the error indicator tells.
     b->out().ptr = b->base;
-    return write_fully(b->base, n, handle(b->fd)) == n;
+    u32 fits = s->flags & stream_memory ? memory_room(s, b->fd, n) : n;
+    return write_fully(b->base, fits, handle(b->fd)) == n;
 }
 
 bool output_added(StreamState *s, const char *added, u32 n)
@@ -239,6 +240,8 @@ void free_buffer(StreamState *s)
 void discard_stream(int fd)
 {
     if (StreamState *s = fd_state(fd)) {
+        if (s->flags & stream_memory)
+            memory_forget(fd);
         free_buffer(s);
         *s = {};
         stream_children[fd] = 0;

@@ -12,12 +12,21 @@ extern "C" int fflush(FILE *stream)
 {
     if (stream == nullptr) {
         bool written = true;
-        for (rt::StreamBuffer *b = rt::stream_buffers; b != nullptr; b = b->next)
-            written &= rt::flush_output(&rt::stream_states[b->fd]);
+        for (rt::StreamBuffer *b = rt::stream_buffers; b != nullptr; b = b->next) {
+            rt::StreamState *s = &rt::stream_states[b->fd];
+            written &= rt::flush_output(s);
+            if (s->flags & rt::stream_memory)
+                rt::memory_publish(b->fd);
+        }
         return written ? 0 : EOF;
     }
     rt::StreamState *s = rt::stream_state(stream);
-    return s == nullptr || rt::sync_stream(s) ? 0 : EOF;
+    if (s == nullptr)
+        return 0;
+    bool written = rt::sync_stream(s);
+    if (s->flags & rt::stream_memory)
+        rt::memory_publish(rt::descriptor(stream));
+    return written ? 0 : EOF;
 }
 
 // Written out, then closed: EOF when either failed. The descriptor is
@@ -25,7 +34,8 @@ extern "C" int fflush(FILE *stream)
 extern "C" int fclose(FILE *stream)
 {
     int fd = rt::descriptor(stream);
-    bool written = rt::release_stream(fd);
+    bool written = fflush(stream) == 0;
+    rt::discard_stream(fd);
     int saved = errno;
     if (close(fd) != 0)
         return EOF;
@@ -44,7 +54,8 @@ extern "C" int setvbuf(FILE *stream, char *buffer, int mode, size_t size)
         errno = EINVAL;
         return EOF;
     }
-    if (s == nullptr)
+    // A memory stream keeps its buffer: its bytes reach the caller through it.
+    if (s == nullptr || (s->flags & rt::stream_memory))
         return 0;
     rt::sync_stream(s);
     rt::free_buffer(s);

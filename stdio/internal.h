@@ -57,7 +57,7 @@ enum : u8 { kind_unknown = 0, kind_seekable = 1, kind_stream = 2 };
 // (zero-filled: nothing runs before main). Beyond the bound a stream is
 // unbuffered and remembers nothing: each call's own result reports what
 // happened.
-enum : u8 { stream_eof = 1, stream_error = 2, stream_pushed = 4 };
+enum : u8 { stream_eof = 1, stream_error = 2, stream_pushed = 4, stream_memory = 8 };
 enum : u8 { mode_unset = 0, mode_full = 1, mode_line = 2, mode_none = 3 };
 struct StreamState {
     u8 flags;
@@ -152,6 +152,14 @@ inline FILE *open_stream(int fd)
 // ahead from a descriptor that cannot seek stays the parent's.
 void sync_all_streams();
 void drop_stream_input();
+
+// Memory streams (fmemopen, open_memstream): of the n bytes pending, how
+// many fit (the rest fails with ENOSPC, a read-only stream's all with
+// EBADF); the caller's buffer or block brought up to date; the record
+// dropped with the stream.
+u32 memory_room(StreamState *s, int fd, u32 n);
+void memory_publish(int fd);
+void memory_forget(int fd);
 
 // The kernel log: its descriptor (-1 while closed), the options of the last
 // successful openlog and the identity put before each line.

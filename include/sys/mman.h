@@ -33,6 +33,10 @@ void *mmap(void *, size_t, int, int, int, off_t);
 int munmap(void *, size_t);
 int mprotect(void *, size_t, int);
 void *mremap(void *, size_t, size_t, int, ...);
+/* a file in memory, of no file system: its name shows in /proc only */
+#define MFD_CLOEXEC 0x0001U
+#define MFD_ALLOW_SEALING 0x0002U
+int memfd_create(const char *, unsigned int);
 int msync(void *, size_t, int);
 int mlock(const void *, size_t);
 int munlock(const void *, size_t);
