@@ -31,6 +31,12 @@ constinit bool exiting = false;
         for (ExitHandler *h = exit_handler_list; h != nullptr; h = h->next)
             h->function(status, h->argument);
     }
+    exit_with_streams(status);
+}
+
+// The streams written out, with no handler to run first.
+[[noreturn]] void exit_with_streams(int status)
+{
     sync_all_streams();
     _exit(status);
 }

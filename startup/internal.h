@@ -3,13 +3,15 @@
 #define TERN_STARTUP_INTERNAL_H
 #include "internal/base.h"
 
-// Where exit jumps with its status: _exit until a handler is registered.
+// Where exit jumps with its status: _exit until a stream has a buffer
+// (exit_with_streams) or a handler is registered (run_exit_handlers).
 extern "C" void (*exit_hook)(int);
 extern "C" [[noreturn]] void runtime_init(long *initial_stack);
 extern "C" void _start();
 
 namespace rt {
 [[noreturn]] void run_exit_handlers(int status);
+[[noreturn]] void exit_with_streams(int status);
 // The kernel's initial stack, kept (one store at start-up) for the rare
 // later questions: argc, then argv, its null, the environment as it was
 // handed over, its null, then the auxiliary vector.

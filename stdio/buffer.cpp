@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include "startup/internal.h"
 #include "stdio/internal.h"
+#include "syscalls/internal.h"
 
 extern "C" {
 constinit rt::StreamBuffer *stream_buffers = nullptr;
@@ -86,49 +87,50 @@ void settle_buffer(StreamBuffer *b)
     }
 }
 
-void link_buffer(StreamBuffer *b, StreamState *s)
+[[gnu::always_inline]] inline void join(StreamBuffer *b, StreamState *s)
 {
     b->next = stream_buffers;
     stream_buffers = b;
     s->buffer = b;
     // From now on exit has output to write.
     if (exit_hook == _exit)
-        exit_hook = run_exit_handlers;
+        exit_hook = exit_with_streams;
 }
 
-// The buffer of a stream whose mode buffers it; null when no memory is
-// left (the stream is then unbuffered for this call).
+namespace {
+// The record and data of another descriptor's buffer, in one block; null
+// when there is no memory, or the descriptor is not open: the call then
+// fails at once, and nothing waits to be written to whatever opens that
+// number next.
+[[gnu::noinline]] StreamBuffer *allocate_buffer(int fd)
+{
+    StreamBuffer probe{};
+    probe.fd = fd;
+    u32 size = ask_kernel(&probe);
+    auto *b = size != 0 ? static_cast<StreamBuffer *>(malloc(sizeof(StreamBuffer) + size)) : nullptr;
+    if (b != nullptr)
+        *b = {reinterpret_cast<char *>(b + 1), size, nullptr, fd, 0, 1, probe.kind};
+    return b;
+}
+}
+
+// The buffer of a stream whose mode buffers it; null when there is none to
+// be had (the stream is then unbuffered for this call).
 StreamBuffer *make_buffer(int fd, StreamState *s)
 {
     StreamBuffer *b;
     if (fd < 2) {
         b = &standard_records[fd];
-        *b = {};
-        b->base = standard_data[fd];
-        b->size = BUFSIZ;
-    } else {
-        StreamBuffer probe{};
-        probe.fd = fd;
-        u32 size = ask_kernel(&probe);
-        // A descriptor that is not open gets no buffer: the call fails at
-        // once, and nothing waits to be written to whatever opens that
-        // number next.
-        if (size == 0)
-            return nullptr;
-        b = static_cast<StreamBuffer *>(malloc(sizeof *b + size));
-        if (b == nullptr)
-            return nullptr;
-        *b = {};
-        b->base = reinterpret_cast<char *>(b + 1);
-        b->size = size;
-        b->owns_record = 1;
-        b->kind = probe.kind;
+        *b = {standard_data[fd], BUFSIZ, nullptr, fd, 0, 0, kind_unknown};
+    } else if ((b = allocate_buffer(fd)) == nullptr) {
+        return nullptr;
     }
-    b->fd = fd;
     make_idle(b);
-    link_buffer(b, s);
+    join(b, s);
     return b;
 }
+
+void link_buffer(StreamBuffer *b, StreamState *s) { join(b, s); }
 
 // Standard error is unbuffered, standard output line buffered on a
 // terminal (one question: its settings, which only a terminal has),
@@ -142,7 +144,7 @@ u8 stream_mode(StreamState *s, int fd)
         } else if (fd == 1) {
             int saved = errno;
             struct termios settings;
-            if (ioctl(1, TCGETS, &settings) == 0)
+            if (syscall_entry(nr_ioctl, 1, TCGETS, &settings) == 0)
                 s->mode = mode_line;
             errno = saved;
         }
@@ -153,7 +155,9 @@ u8 stream_mode(StreamState *s, int fd)
 bool flush_output(StreamState *s)
 {
     StreamBuffer *b = s->buffer;
-    u32 n = b != nullptr ? b->pending() : 0;
+    if (b == nullptr)
+        return true;
+    u32 n = b->pending();
     if (n == 0)
         return true;
     // Emptied first: what cannot be written is dropped, not tried again by
@@ -199,8 +203,7 @@ void drop_input(StreamState *s)
 
 bool give_back_input(StreamState *s)
 {
-    u32 unread = unread_bytes(s);
-    if (unread != 0) {
+    if (u32 unread = unread_bytes(s)) {
         StreamBuffer *b = s->buffer;
         if (b != nullptr && b->kind == kind_stream)
             return false;
@@ -212,8 +215,8 @@ bool give_back_input(StreamState *s)
         errno = saved;
         if (!moved)
             return false;
+        drop_input(s);
     }
-    drop_input(s);
     return true;
 }
 
@@ -259,8 +262,13 @@ bool release_stream(int fd)
 void sync_all_streams()
 {
     int saved = errno;
-    for (StreamBuffer *b = stream_buffers; b != nullptr; b = b->next)
-        sync_stream(&stream_states[b->fd]);
+    for (StreamBuffer *b = stream_buffers; b != nullptr; b = b->next) {
+        StreamState *s = &stream_states[b->fd];
+        if (b->pending() != 0)
+            flush_output(s);
+        if (b->in().ptr != b->in().end || (s->flags & stream_pushed) != 0)
+            give_back_input(s);
+    }
     errno = saved;
 }
 

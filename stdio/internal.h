@@ -115,7 +115,7 @@ void settle_buffer(StreamBuffer *b);
 // Line-buffered streams' partial lines written, before input needs the kernel.
 void flush_partial_lines();
 // Where a buffer is empty and neither read nor written, its windows are.
-inline void make_idle(StreamBuffer *b) { b->in() = b->out() = {b->base, b->base}; }
+[[gnu::always_inline]] inline void make_idle(StreamBuffer *b) { b->in() = b->out() = {b->base, b->base}; }
 // The bytes read but not yet taken (a pushed byte counts), and dropping them.
 u32 unread_bytes(const StreamState *s);
 void drop_input(StreamState *s);

@@ -11,14 +11,19 @@ namespace rt {
 StreamBuffer *output_buffer(FILE *stream)
 {
     StreamState *s = stream_state(stream);
-    if (s == nullptr || (s->mode != mode_unset ? s->mode : stream_mode(s, descriptor(stream))) == mode_none)
+    if (s == nullptr)
         return nullptr;
     StreamBuffer *b = s->buffer;
-    if (b == nullptr && (b = make_buffer(descriptor(stream), s)) == nullptr)
-        return nullptr;
-    if (b->in().ptr != b->in().end && !give_back_input(s))
-        return nullptr;
-    b->in().ptr = b->in().end = b->base;
+    Window &in = read_windows[reinterpret_cast<u32>(stream)];
+    if (b == nullptr) {
+        // Unbuffered streams never have one.
+        if (stream_mode(s, descriptor(stream)) == mode_none || (b = make_buffer(descriptor(stream), s)) == nullptr)
+            return nullptr;
+    } else if (in.ptr != in.end) {
+        if (!give_back_input(s))
+            return nullptr;
+    }
+    in.ptr = in.end = b->base;
     b->out().end = s->mode == mode_full ? b->base + b->size : b->base;
     return b;
 }

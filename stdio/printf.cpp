@@ -1,15 +1,7 @@
-// printf, vprintf, fprintf: vfprintf on standard output or the given stream.
+// vprintf, fprintf: vfprintf on standard output or the given stream
+// (printf is beside vfprintf, which it calls without this step).
 #include <stdarg.h>
 #include <stdio.h>
-
-extern "C" int printf(const char *format, ...)
-{
-    va_list ap;
-    va_start(ap, format);
-    int n = vfprintf(stdout, format, ap);
-    va_end(ap);
-    return n;
-}
 
 extern "C" int vprintf(const char *format, va_list ap) { return vfprintf(stdout, format, ap); }
 

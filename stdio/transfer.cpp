@@ -10,7 +10,7 @@ namespace rt {
 namespace {
 // One call, made again when a signal cut it short; errno is set back to 0
 // first, as the caller never asked about the interruption.
-inline u32 call_once(int nr, int fd, const void *p, u32 count)
+[[gnu::always_inline]] inline u32 call_once(int nr, int fd, const void *p, u32 count)
 {
     for (;;) {
         // Any result but -1 is a count, even one above 2 GiB.
@@ -26,15 +26,20 @@ inline u32 call_once(int nr, int fd, const void *p, u32 count)
 size_t transfer(int nr, u8 nothing, const char *p, size_t count, FILE *stream)
 {
     int fd = descriptor(stream);
+    // Most transfers are one whole call.
+    u32 r = count != 0 ? call_once(nr, fd, p, count) : 0;
+    if (r == count)
+        return count;
     size_t total = 0;
-    u32 r = 0;
-    while (count != 0) {
-        r = call_once(nr, fd, p, count);
+    for (;;) {
         if (r == static_cast<u32>(-1) || r == 0)
             break;
         p += r;
         total += r;
         count -= r;
+        if (count == 0)
+            break;
+        r = call_once(nr, fd, p, count);
     }
     // Short: a read of nothing is the end of the file, anything else an error.
     if (count != 0) {

@@ -34,8 +34,10 @@ static void test_clocks(void)
         CHECK("clock_getres", clock_getres(clocks[i], &res) == 0 && res.tv_sec == 0 && res.tv_nsec > 0);
         CHECK_INT("clock_getres without a record", clock_getres(clocks[i], 0), 0);
     }
+    /* time() reads the kernel's coarse clock, which may lag the real-time
+       clock by a tick across a second's boundary */
     clock_gettime(CLOCK_REALTIME, &t);
-    CHECK("the real-time clock is the time of day", t.tv_sec - time(0) <= 0 && time(0) - t.tv_sec <= 2);
+    CHECK("the real-time clock is the time of day", t.tv_sec - time(0) <= 1 && time(0) - t.tv_sec <= 2);
     a = now(CLOCK_MONOTONIC);
     b = now(CLOCK_BOOTTIME);
     CHECK("boot time counts at least what the monotonic clock does", b >= a);
