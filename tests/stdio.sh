@@ -1,7 +1,7 @@
 # What the streams hand the kernel, read from the qemu-i386 -strace log:
 # fopen's flags and creation mode for each mode text, the writes of the
-# formatted output, a client built without -fno-builtin, and the logging
-# example's usage path.
+# formatted output, a client built without -fno-builtin, the logging
+# example's usage path, and the reads and writes of buffered streams.
 . "$TOP/tests/lib.sh"
 cat > modes.c <<'C'
 #include <stdio.h>
@@ -101,4 +101,76 @@ build logline "$TOP/examples/logline.c"
 check_eq "the example's usage" "$?:$(cat usage.out):$(cat usage.err)" "2::usage: logline TEXT"
 strace_run logline.log "$TMP/logline"
 check_nolog "and no log opened" logline.log '/dev/kmsg'
+# Buffered streams as the kernel sees them. A line counter reading a file of
+# three lines: the file is asked for its block size once, then one read
+# takes the data and one more finds the end.
+printf 'one\ntwo\nthree\n' > three.txt
+cat > lines.c <<'C'
+#include <stdio.h>
+int main(int argc, char **argv)
+{
+    FILE *f = fopen(argv[1], "r");
+    char *line = 0;
+    size_t size = 0;
+    long n = 0;
+    while (getline(&line, &size, f) > 0)
+        n++;
+    fclose(f);
+    printf("%ld\n", n);
+    return 0;
+}
+C
+build lines lines.c
+strace_run lines.log "$TMP/lines" three.txt
+check_eq "the count" "$(cat lines.log.out)" 3
+check_eq "reads of the file: the data, then the end" \
+    "$(grep -E '^[0-9]+ read\(3,' lines.log | sed -E 's/^[0-9]+ read\(3,0x[0-9a-f]+,([0-9]+)\) = ([0-9]+)$/\1 \2/' | tr '\n' ' ')" "4096 14 4096 0 "
+check_eq "one fstat of it" "$(grep -Ec '^[0-9]+ fstat64\(3,' lines.log)" 1
+
+# Standard output on a file: one question for a terminal (refused), no fstat,
+# no memory; the text goes out in one write at the exit.
+cat > quiet.c <<'C'
+#include <stdio.h>
+int main(void)
+{
+    printf("a");
+    puts("b");
+    putchar('c');
+    fputs("d\n", stdout);
+    return 0;
+}
+C
+build quiet quiet.c
+strace_run quiet.log "$TMP/quiet"
+check_eq "what was written" "$(cat quiet.log.out)" "ab
+cd"
+check_eq "its calls: the terminal question, one write, the exit" \
+    "$(sed -E 's/^[0-9]+ ([a-z_0-9]+)\(.*/\1/' quiet.log | tr '\n' ' ')" "ioctl write exit "
+
+# A program that uses no stream asks for no memory.
+cat > raw.c <<'C'
+#include <unistd.h>
+int main(void) { return write(1, "x", 1) != 1; }
+C
+build raw raw.c
+strace_run raw.log "$TMP/raw"
+check_eq "no stream: a write and the exit" "$(sed -E 's/^[0-9]+ ([a-z_0-9]+)\(.*/\1/' raw.log | tr '\n' ' ')" "write exit "
+
+# 2000 lines of output to a file (8890 bytes) are written a buffer at a time.
+cat > many.c <<'C'
+#include <stdio.h>
+int main(void)
+{
+    int i;
+    for (i = 0; i < 2000; i++)
+        printf("%d\n", i);
+    return 0;
+}
+C
+build many many.c
+strace_run many.log "$TMP/many"
+check_eq "the output" "$(wc -l < many.log.out | tr -d ' '):$(tail -n 1 many.log.out)" "2000:1999"
+check_eq "a write for each buffer filled, then the rest at the exit" \
+    "$(grep -Ec '^[0-9]+ write\(1,' many.log)" 3
+
 check_done stdio.sh
