@@ -264,8 +264,13 @@ void sync_all_streams()
     int saved = errno;
     for (StreamBuffer *b = stream_buffers; b != nullptr; b = b->next) {
         StreamState *s = &stream_states[b->fd];
-        if (b->pending() != 0)
+        Window &out = b->out();
+        if (u32 n = static_cast<u32>(out.ptr - b->base); n != 0 && (s->flags & stream_memory) == 0) {
+            out.ptr = b->base;
+            write_fully(b->base, n, handle(b->fd));
+        } else {
             flush_output(s);
+        }
         if (b->in().ptr != b->in().end || (s->flags & stream_pushed) != 0)
             give_back_input(s);
     }
