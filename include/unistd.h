@@ -165,6 +165,8 @@ ssize_t write(int, const void *, size_t);
 int close(int);
 int dup(int);
 int dup2(int, int);
+/* dup2 with O_CLOEXEC for the new descriptor; the same two fail with EINVAL */
+int dup3(int, int, int);
 int pipe(int [2]);
 /* a pipe whose ends take O_CLOEXEC and O_NONBLOCK from the flags */
 int pipe2(int [2], int);

@@ -59,6 +59,16 @@ static void unflushed__exit(void)
     _exit(0);
 }
 
+static void before_dup3(void)
+{
+    int p[2];
+    pipe(p);
+    printf("first");
+    dup3(p[1], 1, O_CLOEXEC);
+    printf("second");
+    exit(0);
+}
+
 static void before_fork(void)
 {
     pid_t pid;
@@ -81,6 +91,8 @@ static void order_and_exit(void)
     CHECK_STR("exit writes what is pending", check_output, "kept");
     check_capture(1, unflushed__exit);
     CHECK_STR("_exit does not", check_output, "");
+    check_capture(1, before_dup3);
+    CHECK_STR("dup3 onto standard output writes its pending output first", check_output, "first");
     check_capture(1, before_fork);
     CHECK_STR("fork writes it first, so nothing is doubled", check_output, "once;child;parent");
 }
