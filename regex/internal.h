@@ -2,14 +2,19 @@
 // matchers.
 //
 // regcomp parses the pattern into a tree of nodes and lays the tree out as a
-// list of automaton states. regexec finds the longest of the leftmost
-// matches by following all states at once (time linear in the text), then
-// walks down the tree to give each subexpression its part of that match: at
-// every node, one backward pass over the node's part of the text marks the
-// states that can still finish there, and forward passes restricted to
-// those states give each element, from the left, its longest part. A
-// pattern with back-references cannot be an automaton: it is matched by
-// trying the tree's choices in order of preference, within a step limit.
+// list of automaton states. regexec follows the states with a deterministic
+// automaton built as it goes (regex/dfa.cpp): each of its states is a set of
+// the list's states, made the first time the text leads to it and kept in a
+// bounded cache. A forward pass finds where the earliest match ends, a
+// backward one the leftmost start, a forward one from there the longest
+// end (regex/scan.cpp). The groups are placed by walking down the tree over
+// the match alone (regex/place.cpp): at a node, a backward pass marks where
+// each state can still finish the node, and forward passes give each
+// element, from the left, the longest part that lets the rest finish. When
+// the cache is flushed too often the same steps run on the states one by
+// one (regex/search.cpp, regex/resolve.cpp). A pattern with
+// back-references cannot be an automaton: it is matched by trying the
+// tree's choices in order of preference, within a step limit.
 #ifndef TERN_REGEX_INTERNAL_H
 #define TERN_REGEX_INTERNAL_H
 #include <regex.h>
@@ -59,6 +64,18 @@ struct State {
 };
 static_assert(max_states < 0xffff, "state numbers fit 16 bits");
 
+// Where the copy used by iteration t (from 0) of a repeat begins, from the
+// repeat's first state (see emit in regex/regcomp.cpp); body: the size of
+// the child.
+inline u32 copy_at(const Node &node, u32 body, u32 t)
+{
+    if (node.max != unbounded)
+        return t < node.min ? t * body : node.min * body + (t - node.min) * (body + 1) + 1;
+    if (node.min == 0)
+        return 1;
+    return (t < node.min ? t : node.min - 1) * body;
+}
+
 // Lengths and counts add up without wrapping: past 2^32 - 2 is "unbounded".
 inline u32 add_bounded(u32 a, u32 b) { return a + b < a ? unbounded : a + b; }
 
@@ -68,6 +85,13 @@ inline bool is_word_byte(u8 c) { return (char_class(c) & (class_upper | class_lo
 using ByteSet = u32[8];
 inline bool in_set(const ByteSet &set, u8 c) { return set[c >> 5] >> (c & 31) & 1; }
 inline void add_to_set(ByteSet &set, u8 c) { set[c >> 5] |= 1u << (c & 31); }
+
+// The context of a position, as the assertions read it: the bits of the
+// byte on one side of it (or of the text's edge there).
+enum : u8 { ctx_line = 1, ctx_word = 2 };   // a line's edge: ^ or $ holds; a word byte
+
+struct DState;
+struct Cache;
 
 struct Program {
     Node *nodes;
@@ -79,8 +103,40 @@ struct Program {
     u32 groups;
     int cflags;
     bool backrefs;
+    bool anchored;          // a match can begin only at the text's start
+    u8 contexts;            // the context bits some assertion reads
+    int literal;            // the byte every match begins with, or -1
     ByteSet first;          // bytes a match can begin with, when min_len > 0
+    // For the deterministic automaton: bytes alike for every state share a
+    // class; a row of transitions has one per class and context of the
+    // byte beside the position reached.
+    u16 offset[256];        // byte -> the place of its class in a row, in bytes
+    u8 look[256];           // byte -> the place of its context in a row; [0]: the text's end, set per call
+    u32 stride;             // transitions in a row
+    u16 *pred_at, *preds;   // the states that lead to state y without reading: preds[pred_at[y]..pred_at[y + 1])
+    u32 *stamp;             // per state: the closure that last reached it
+    u32 stamp_gen;
+    u16 *work, *members;    // a closure's stack and result
+    u16 *held;              // two lists being stepped
+    Cache *cache;           // null until the first regexec
+    u32 epoch;              // flushes of the cache so far
 };
+
+// Builds the automaton's tables; false when there is no memory for them.
+bool prepare(Program &prog);
+
+// The place in a row, in bytes, of the context with these bits.
+inline u32 look_place(const Program &prog, u8 bits)
+{
+    return (prog.contexts == (ctx_line | ctx_word) ? bits : bits != 0) * 4;
+}
+
+// The context bits of byte c, those the program's assertions read.
+inline u8 byte_ctx(const Program &prog, u8 c)
+{
+    u8 bits = (c == '\n' && (prog.cflags & REG_NEWLINE) ? ctx_line : 0) | (is_word_byte(c) ? ctx_word : 0);
+    return bits & prog.contexts;
+}
 
 // The parser's state; regcomp owns the arrays until they move into the program.
 struct Parser {
@@ -114,8 +170,74 @@ u32 leaf(Parser &ps, u8 kind, u8 arg, u32 value = 0);
 u32 new_set(Parser &ps);
 u32 set_node(Parser &ps, u32 set, bool negated);
 
-// What regexec needs while it runs: the text, the state lists of the
-// simulation, and the captures.
+// A state of the deterministic automaton: states of the program at a
+// position, closed under the moves that read nothing. A row of transitions
+// follows it, then its list of states. The kind word tells the range of
+// the program it follows, from state `in` to state `out`, and how. Forward,
+// the list holds consuming states and `out`, in groups by where their
+// threads began (see next in regex/dfa.cpp); unanchored, a thread begins
+// at every position; last, the threads begun at this position are the
+// last. Backward, from `out` at the position the pass began, the list
+// holds every state from which `out` is reached there.
+enum : u32 { kind_backward = 1u << 28, kind_unanchored = 1u << 29, kind_last = 1u << 30 };
+inline u32 dfa_kind(u32 in, u32 out, u32 flags) { return in | out << 14 | flags; }
+static_assert(max_states <= 1u << 14, "state numbers fit 14 bits");
+enum : u8 { dstate_accept = 1, dstate_dead = 2, dstate_idle = 4 };
+// A transition is the row of the next state with these bits; 1 alone: not
+// made yet. The scans stop on any bit.
+enum : u32 { step_stop = 1, step_accept = 2 };
+struct DState {
+    u32 kind;
+    DState *chain;          // the next state in its hash bucket
+    u32 hash;
+    u16 count;              // members of the set
+    u8 flags;
+    u8 ctx;                 // beginning threads: the contexts of the position, left << 2 | right
+    u32 *row() { return reinterpret_cast<u32 *>(this + 1); }
+    u16 *set(u32 stride) { return reinterpret_cast<u16 *>(row() + stride); }
+    // Whether the set, sorted, holds state x.
+    bool holds(u32 stride, u32 x);
+};
+inline DState *of_row(u32 row) { return reinterpret_cast<DState *>(row) - 1; }
+// The transition at `place` bytes into a row.
+inline u32 at(const u32 *row, u32 place) { return *reinterpret_cast<const u32 *>(reinterpret_cast<const u8 *>(row) + place); }
+
+// One regexec call's use of the automaton.
+struct Scan {
+    Program *prog;
+    const u8 *text;
+    u32 length;             // none until known
+    u8 start_ctx, end_ctx;  // the context bits of the text's edges
+    u32 flushes;            // in this call
+    bool failed;            // out of memory
+    bool gave_up;           // the cache was flushed too often: simulate
+    bool stale;             // the marks of a descent were flushed with the cache
+    u32 marks_epoch;        // the epoch the marks were made in
+    regmatch_t *cap;
+
+    bool ok() const { return !failed && !gave_up; }
+    u32 size();             // the length, found once
+    u8 left_ctx(u32 p) { return p == 0 ? start_ctx : byte_ctx(*prog, text[p - 1]); }
+    u8 right_ctx(u32 p) { return text[p] == 0 ? end_ctx : byte_ctx(*prog, text[p]); }
+    DState *start(u32 kind, u32 p);
+    DState *start_at(u32 kind, u32 ctx);
+    DState *next(DState *s, u8 c, u32 place, u8 look, u32 depth = 0);
+    DState *intern(u32 kind, u32 ctx, u32 count, u8 flags);
+    DState *settle(u32 kind, u32 ctx, u32 count, bool accept);
+    bool marked(DState *const *marks, u32 k, u32 x);
+    u32 pass(DState *&s, u32 p, u32 limit, int mode, DState *const *marks = nullptr, u32 mark_from = 0, u32 member = 0);
+    DState *step(DState *s, u32 p);
+    bool find(u32 &so, u32 &eo, bool any);
+    u32 longest(u32 in, u32 c, u32 j, bool nonempty, DState *const *marks, u32 i, u32 size);
+    bool mark(u32 in, u32 out, u32 i, u32 j, DState **marks);
+    void place(u32 n, u32 i, u32 j, u32 delta, DState **marks, u32 *span_end);
+};
+enum { pass_first, pass_last };   // stop at the first accepting position, or go on to the last
+// The first cache of a program; false when there is no memory for it.
+bool make_cache(Program &prog);
+
+// What regexec needs while it runs the simulation: the text, the state
+// lists, and the captures.
 struct Matcher {
     const Program *prog;
     const u8 *text;

@@ -1,26 +1,16 @@
-// The descent: given the whole match, each subexpression's part of it. At a
-// node with groups inside, a backward pass over the node's part of the text
-// marks the states that can still end the node exactly where it ends; then
-// forward passes that follow only marked states give each element, from
-// the left, the longest part that lets the rest finish, and the descent
-// goes on into the parts. Every pass is linear in the text it covers.
+// The descent by simulation, where the automaton gave up: given the whole
+// match, each subexpression's part of it. At a node with groups inside, a
+// backward pass over the node's part of the text marks the states that can
+// still end the node exactly where it ends; then forward passes that follow
+// only marked states give each element, from the left, the longest part
+// that lets the rest finish, and the descent goes on into the parts. Every
+// pass is linear in the text it covers.
 #include <stdlib.h>
 #include "regex/internal.h"
 
 namespace rt {
 namespace {
 bool marked(const u32 *row, u32 bit) { return row[bit >> 5] >> (bit & 31) & 1; }
-
-// Where the copy used by iteration t (from 0) of a repeat begins, from the
-// repeat's first state (see emit).
-u32 copy_at(const Node &node, u32 body, u32 t)
-{
-    if (node.max != unbounded)
-        return t < node.min ? t * body : node.min * body + (t - node.min) * (body + 1) + 1;
-    if (node.min == 0)
-        return 1;
-    return (t < node.min ? t : node.min - 1) * body;
-}
 }
 
 // One row per position from i to j, bit x - in for state x of [in, out]:

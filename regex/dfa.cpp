@@ -1,0 +1,354 @@
+// The deterministic automaton's states: made from the program's states the
+// first time the text leads to them, found again by their sets, and kept in
+// a cache of bounded size that grows to its bound and is then emptied when
+// full.
+#include <stdlib.h>
+#include <string.h>
+#include "regex/internal.h"
+
+namespace rt {
+// The cache: a block of this header, the hash buckets and the states.
+struct Cache {
+    u32 *free, *end;        // the words not yet given to a state
+    u32 bytes;              // the room for states
+    u32 mask;               // buckets - 1
+    struct {
+        u32 kind;
+        u32 ctx;
+        DState *state;
+    } starts[32];           // start states by kind and contexts
+    DState *buckets[];
+};
+
+namespace {
+constexpr u32 first_size = 8192, full_size = 262144;
+constexpr u32 header_words = sizeof(DState) / 4;
+constexpr u16 end_of_group = 0xffff;
+constexpr u32 modes = kind_unanchored | kind_last;
+
+bool holds(u8 assertion, u8 left, u8 right)
+{
+    switch (assertion) {
+    case assert_bol: return left & ctx_line;
+    case assert_eol: return right & ctx_line;
+    case assert_word_start: return !(left & ctx_word) && (right & ctx_word);
+    case assert_word_end: return (left & ctx_word) && !(right & ctx_word);
+    case assert_word_edge: return (left ^ right) & ctx_word;
+    default: return !((left ^ right) & ctx_word);
+    }
+}
+
+bool consumes(const Program &prog, u32 x, u8 c)
+{
+    const State &st = prog.states[x];
+    if (st.op == op_byte)
+        return c == st.arg;
+    return st.op == op_any || (st.op == op_set && in_set(prog.sets[st.a], c));
+}
+
+// The largest state: its header, a row and a set of every state, each
+// ending a group.
+u32 largest_state(const Program &prog) { return (header_words + prog.stride) * 4 + (prog.match_state + 1) * 4; }
+
+// A closure: the states reached without reading from those added, at a
+// position whose contexts are left and right, appended to prog.members.
+// Forward, it keeps the consuming states and `out`, where it stops;
+// backward, every state of [in, out] it reaches. A state reached before in
+// the same closure is not taken again.
+struct Closure {
+    Program &prog;
+    u32 in, out, gen, top, count, group;
+    u8 left, right;
+    bool backward;
+
+    Closure(Program &p, u32 kind, u32 ctx)
+        : prog(p), in(kind & 0x3fff), out(kind >> 14 & 0x3fff), gen(++p.stamp_gen), top(0), count(0), group(0),
+          left(static_cast<u8>(ctx >> 2)), right(ctx & 3), backward(kind & kind_backward)
+    {
+        if (gen == 0) {   // the stamps wrapped: none may look current
+            memset(p.stamp, 0, (p.match_state + 1) * 4);
+            gen = p.stamp_gen = 1;
+        }
+    }
+    void add(u32 x)
+    {
+        if (prog.stamp[x] != gen) {
+            prog.stamp[x] = gen;
+            prog.work[top++] = static_cast<u16>(x);
+        }
+    }
+    void run();
+    bool close();
+};
+
+void Closure::run()
+{
+    while (top != 0) {
+        u32 y = prog.work[--top];
+        const State &st = prog.states[y];
+        if (backward) {
+            prog.members[count++] = static_cast<u16>(y);
+            for (u32 k = prog.pred_at[y]; k < prog.pred_at[y + 1]; k++) {
+                u32 e = prog.preds[k];
+                if (e >= in && e < out && (prog.states[e].op == op_split || holds(prog.states[e].arg, left, right)))
+                    add(e);
+            }
+        } else if (y == out || st.op <= op_any) {
+            prog.members[count++] = static_cast<u16>(y);
+        } else if (st.op == op_split) {
+            add(st.b);   // a is taken first: the members come out mostly in order
+            add(st.a);
+        } else if (holds(st.arg, left, right)) {
+            add(y + 1);
+        }
+    }
+    // Sorted: a set has one form. The order is mostly ascending already.
+    u16 *m = prog.members + group;
+    for (u32 k = 1; k < count - group; k++) {
+        u16 v = m[k];
+        u32 h = k;
+        for (; h > 0 && m[h - 1] > v; h--)
+            m[h] = m[h - 1];
+        m[h] = v;
+    }
+}
+
+// Ends a forward group: its members, sorted, then a mark unless there are
+// none. Gives whether it reaches `out`.
+bool Closure::close()
+{
+    run();
+    bool reached = count != group && prog.members[count - 1] == out;
+    if (count != group)
+        prog.members[count++] = end_of_group;
+    group = count;
+    return reached;
+}
+
+u32 hash_of(u32 kind, const u16 *set, u32 count)
+{
+    u32 h = kind * 0x9e3779b1u;
+    for (u32 k = 0; k < count; k++)
+        h = (h ^ set[k]) * 0x01000193u;
+    return h ^ h >> 15;
+}
+}
+
+bool DState::holds(u32 stride, u32 x)
+{
+    const u16 *s = set(stride);
+    u32 lo = 0, hi = count;
+    while (lo < hi) {
+        u32 mid = (lo + hi) / 2;
+        if (s[mid] < x)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo < count && s[lo] == x;
+}
+
+// A new, empty cache with room for `bytes` of states, in place of the old
+// one. False when there is no memory for it.
+bool new_cache(Program &prog, u32 bytes)
+{
+    u32 buckets = 16;
+    while (buckets * 256 < bytes)
+        buckets *= 2;
+    Cache *c = static_cast<Cache *>(malloc(sizeof(Cache) + buckets * 4 + bytes));
+    if (c == nullptr)
+        return false;
+    free(prog.cache);
+    prog.cache = c;
+    c->bytes = bytes;
+    c->mask = buckets - 1;
+    memset(c->starts, 0, sizeof c->starts);
+    memset(c->buckets, 0, buckets * 4);
+    c->free = reinterpret_cast<u32 *>(c->buckets + buckets);
+    c->end = c->free + bytes / 4;
+    prog.epoch++;
+    return true;
+}
+
+bool make_cache(Program &prog)
+{
+    u32 least = 4 * largest_state(prog);
+    return new_cache(prog, least > first_size ? least : first_size);
+}
+
+// The state of the list in prog.members under `kind` and `ctx`, made if
+// new. When the cache is full it grows fourfold up to its bound; at the
+// bound it is emptied, which ends every state held (the epoch counts it);
+// emptied twice in one call, it is left to the simulation (null).
+DState *Scan::intern(u32 kind, u32 ctx, u32 count, u8 flags)
+{
+    Program &pg = *prog;
+    const u16 *set = pg.members;
+    u32 h = hash_of(kind ^ ctx, set, count);
+    for (DState *s = pg.cache->buckets[h & pg.cache->mask]; s != nullptr; s = s->chain)
+        if (s->hash == h && s->kind == kind && s->ctx == ctx && s->count == count &&
+            memcmp(s->set(pg.stride), set, count * 2) == 0)
+            return s;
+    u32 words = header_words + pg.stride + (count + 1) / 2;   // at most a quarter of the room
+    Cache *c = pg.cache;
+    if (static_cast<u32>(c->end - c->free) < words) {
+        u32 limit = 4 * largest_state(pg), bytes = c->bytes * 4;
+        limit = limit > full_size ? limit : full_size;
+        if (c->bytes >= limit && ++flushes > 1) {
+            gave_up = true;
+            return nullptr;
+        }
+        if (!new_cache(pg, bytes < limit ? bytes : limit)) {
+            failed = true;
+            return nullptr;
+        }
+        c = pg.cache;
+    }
+    DState *s = reinterpret_cast<DState *>(c->free);
+    c->free += words;
+    DState *&bucket = c->buckets[h & c->mask];
+    s->kind = kind;
+    s->chain = bucket;
+    s->hash = h;
+    s->count = static_cast<u16>(count);
+    s->flags = flags;
+    s->ctx = static_cast<u8>(ctx);
+    bucket = s;
+    u32 *row = s->row();
+    for (u32 k = 0; k < pg.stride; k++)
+        row[k] = step_stop;
+    memcpy(s->set(pg.stride), set, count * 2);
+    return s;
+}
+
+// The list in prog.members as a state of `kind` at a position of contexts
+// ctx, which only a forward state that begins threads keeps.
+DState *Scan::settle(u32 kind, u32 ctx, u32 count, bool accept)
+{
+    u8 flags = accept ? dstate_accept : 0;
+    if ((kind & kind_backward) && count != 0 && prog->members[0] == (kind & 0x3fff))
+        flags = dstate_accept;
+    if ((kind & kind_unanchored) && count == 0)
+        flags |= dstate_idle;
+    if (!(kind & modes)) {
+        ctx = 0;
+        if (count == 0)
+            flags |= dstate_dead;
+    }
+    return intern(kind, ctx, count, flags);
+}
+
+DState *Scan::start(u32 kind, u32 p) { return start_at(kind, left_ctx(p) << 2 | right_ctx(p)); }
+
+// The state at a position of contexts ctx before any byte is read. A
+// forward one that begins threads keeps none: if they accept there (the
+// empty string), it begins no more after them.
+DState *Scan::start_at(u32 kind, u32 ctx)
+{
+    auto *slot = &prog->cache->starts[(kind ^ kind >> 13 ^ ctx * 5) & 31];
+    if (slot->state != nullptr && slot->kind == kind && slot->ctx == ctx)
+        return slot->state;
+    Closure cl(*prog, kind, ctx);
+    DState *s;
+    if (kind & kind_backward) {
+        cl.add(cl.out);
+        cl.run();
+        s = settle(kind, 0, cl.count, false);
+    } else {
+        cl.add(cl.in);
+        bool accept = cl.close();
+        if (kind & kind_unanchored)
+            s = settle(accept ? (kind & ~modes) | kind_last : kind, ctx, 0, accept);
+        else
+            s = settle(kind, 0, cl.count, accept);
+    }
+    if (s != nullptr) {
+        slot = &prog->cache->starts[(kind ^ kind >> 13 ^ ctx * 5) & 31];
+        slot->kind = kind;
+        slot->ctx = ctx;
+        slot->state = s;
+    }
+    return s;
+}
+
+// The state after s when byte c is read; `look` holds the context bits of
+// the byte beyond it (or of the text's edge there). Recorded in s's row at
+// `place` unless the cache was emptied meanwhile.
+//
+// A forward state is a list of groups of threads, by the position they
+// began at, the earliest first; a state reached by two keeps the earlier.
+// Threads that begin at a position are not kept in the list: they are the
+// start state's, whose transition is made once (depth 1) and read again.
+// Once a group reaches the end, those after it can no longer give the
+// leftmost match: they go, and no thread begins after.
+DState *Scan::next(DState *s, u8 c, u32 place, u8 look, u32 depth)
+{
+    Program &pg = *prog;
+    u32 kind = s->kind, mode = kind & modes, epoch = pg.epoch, count = s->count, from = s->ctx;
+    bool backward = kind & kind_backward;
+    u8 mine = byte_ctx(pg, c);
+    u32 ctx = backward ? look << 2 | mine : mine << 2 | look;
+    u16 *held = pg.held + depth * 2 * (pg.match_state + 1);
+    memcpy(held, s->set(pg.stride), count * 2);
+    DState *then = nullptr;
+    bool begun = false;   // whether threads begun after the byte accept at once
+    if (mode != 0) {
+        u32 fresh = (kind & ~modes) | kind_unanchored;
+        if (mode == kind_unanchored) {
+            DState *at = start_at(fresh, ctx);
+            if (at == nullptr)
+                return nullptr;
+            begun = at->flags & dstate_accept;
+        }
+        if (count != 0) {
+            DState *idle = start_at(fresh, from);
+            u32 t = idle ? idle->row()[place / 4] : 0;
+            then = t != step_stop ? of_row(t & ~3u) : idle ? next(idle, c, place, look, 1) : nullptr;
+            if (then == nullptr)
+                return nullptr;
+        } else {
+            Closure here(pg, kind, from);
+            here.add(here.in);
+            here.close();
+            count = here.count;
+            memcpy(held, pg.members, count * 2);
+        }
+    }
+    Closure cl(pg, kind, ctx);
+    bool reached = false;
+    if (backward) {
+        for (u32 k = 0; k < count; k++) {
+            u32 y = held[k];
+            if (y > cl.in && pg.states[y - 1].op <= op_any && consumes(pg, y - 1, c))
+                cl.add(y - 1);
+        }
+        cl.run();
+    } else {
+        for (u32 k = 0; k < count && !reached; k++) {
+            for (; held[k] != end_of_group; k++)
+                if (held[k] != cl.out && consumes(pg, held[k], c))
+                    cl.add(held[k] + 1u);
+            reached = cl.close();
+        }
+        if (then != nullptr && !reached) {
+            const u16 *set = then->set(pg.stride);
+            for (u32 k = 0; k < then->count; k++)
+                if (set[k] != end_of_group)
+                    cl.add(set[k]);
+            reached = cl.close();
+        }
+        // Ends reached: no new threads. Else the threads begun after the
+        // byte, if they accept there, are the last begun.
+        kind &= ~modes;
+        if (!reached && mode == kind_unanchored)
+            kind |= begun ? kind_last : kind_unanchored;
+    }
+    DState *t = settle(kind, ctx, cl.count, reached || begun);
+    if (t != nullptr && pg.epoch == epoch) {
+        bool stop = (t->flags & dstate_dead) || ((t->flags & dstate_idle) && pg.literal >= 0);
+        u32 bits = (t->flags & dstate_accept ? u32{step_accept} : 0) | (stop ? u32{step_stop} : 0);
+        s->row()[place / 4] = reinterpret_cast<u32>(t->row()) | bits;
+    }
+    return t;
+}
+}
