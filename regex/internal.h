@@ -230,7 +230,6 @@ struct Scan {
     bool find(u32 &so, u32 &eo, bool any);
     u32 longest(u32 in, u32 c, u32 j, bool nonempty, DState *const *marks, u32 i, u32 size);
     bool mark(u32 in, u32 out, u32 i, u32 j, DState **marks);
-    void place(u32 n, u32 i, u32 j, u32 delta, DState **marks, u32 *span_end);
 };
 enum { pass_first, pass_last };   // stop at the first accepting position, or go on to the last
 // The first cache of a program; false when there is no memory for it.
@@ -251,7 +250,6 @@ struct Matcher {
     u32 start;              // the start of the thread being followed
     const u32 *filter;      // if set: follow only states marked in these rows
     u32 filter_from, filter_words, filter_base;
-    u32 *span_end;          // per node, scratch of the descent
     regmatch_t *cap;        // per group
 
     bool holds(u8 assertion, u32 p) const;
@@ -265,10 +263,29 @@ struct Matcher {
     void advance() { gen++; next_count = 0; }
     void swap_lists();
     bool search(u32 from, bool any);
-    void resolve(u32 node, u32 i, u32 j, u32 delta);
     u32 longest(u32 in, u32 exit, u32 c, u32 j, bool nonempty);
     u32 *backward(u32 in, u32 out, u32 i, u32 j);
     bool backtrack(u32 from);
+};
+
+// The descent (regex/place.cpp), with the automaton's passes (scan) or
+// the simulation's.
+struct Descent {
+    const Program *prog;
+    Scan *scan;
+    Matcher *matcher;
+    regmatch_t *cap;
+    u32 *span_end;          // per node: where its part ends
+    DState **marks;         // the automaton's: a state per position of the match
+    u32 *rows;              // the simulation's
+    u32 from;               // the position of the first mark
+    bool lost;              // the automaton's marks went with its cache
+
+    bool mark(u32 in, u32 out, u32 i, u32 j);
+    bool marked(u32 p, u32 x);
+    u32 longest(u32 in, u32 size, u32 c, u32 j, bool nonempty);
+    bool stopped() const;
+    void place(u32 n, u32 i, u32 j, u32 delta);
 };
 }
 

@@ -1,26 +1,15 @@
-// The descent with the automaton: given the whole match, each
-// subexpression's part of it, over the match alone. At a node with groups
-// inside, a backward pass from the node's end keeps the automaton's state
-// at each position: the states from which the node can still end exactly
-// there. Forward passes then give each element, from the left, the longest
-// part whose end the next element can go on from; an element of fixed
-// length needs none. The rules are those of regex/resolve.cpp, which takes
-// over when the cache is emptied under the kept states.
+// The descent: given the whole match, each subexpression's part of it, over
+// the match alone. At a node with groups inside, a backward pass from the
+// node's end marks, at each position, the states from which the node can
+// still end exactly there; forward passes then give each element, from the
+// left, the longest part whose end the next element can go on from, and the
+// descent goes on into the parts. The passes are the automaton's, which
+// keeps its state at each position, or where its cache cannot keep them,
+// the simulation's (regex/resolve.cpp).
+#include <stdlib.h>
 #include "regex/internal.h"
 
 namespace rt {
-// The furthest position in [c, j] at which the element laid out over
-// [in, in + size) from c can end with its end state marked there; none if
-// there is none. With `nonempty`, ending at c does not count.
-u32 Scan::longest(u32 in, u32 c, u32 j, bool nonempty, DState *const *marks, u32 i, u32 size)
-{
-    DState *s = start(dfa_kind(in, in + size, 0), c);
-    if (s == nullptr)
-        return none;
-    u32 e = pass(s, c, j, pass_last, marks, i, in + size);
-    return nonempty && e == c ? none : e;
-}
-
 // Keeps in marks[p - i], for each p in [i, j], the backward state of the
 // range [in, out) at p from `out` at j. False when the cache was emptied
 // meanwhile or gave out.
@@ -39,20 +28,59 @@ bool Scan::mark(u32 in, u32 out, u32 i, u32 j, DState **marks)
     return false;
 }
 
+// The furthest position in [c, j] at which the element laid out over
+// [in, in + size) from c can end with its end state marked there; none if
+// there is none. With `nonempty`, ending at c does not count.
+u32 Scan::longest(u32 in, u32 c, u32 j, bool nonempty, DState *const *marks, u32 i, u32 size)
+{
+    DState *s = start(dfa_kind(in, in + size, 0), c);
+    if (s == nullptr)
+        return none;
+    u32 e = pass(s, c, j, pass_last, marks, i, in + size);
+    return nonempty && e == c ? none : e;
+}
+
+bool Descent::mark(u32 in, u32 out, u32 i, u32 j)
+{
+    from = i;
+    if (scan != nullptr)
+        return scan->mark(in, out, i, j, marks);
+    rows = matcher->backward(in, out, i, j);
+    matcher->filter = rows;
+    return rows != nullptr;
+}
+
+bool Descent::marked(u32 p, u32 x)
+{
+    if (scan != nullptr)
+        return scan->marked(marks, p - from, x);
+    u32 bit = x - matcher->filter_base;
+    return rows[(p - from) * matcher->filter_words + (bit >> 5)] >> (bit & 31) & 1;
+}
+
+u32 Descent::longest(u32 in, u32 size, u32 c, u32 j, bool nonempty)
+{
+    if (scan != nullptr)
+        return scan->longest(in, c, j, nonempty, marks, from, size);
+    return matcher->longest(in, in + size, c, j, nonempty);
+}
+
+bool Descent::stopped() const { return lost || (scan ? !scan->ok() || scan->stale : matcher->failed); }
+
 // Node n, laid out from its first state plus delta, matches exactly [i, j]:
 // gives the groups inside it their parts. Of a repeat only the last
 // iteration counts; each iteration is the longest that lets the rest
 // finish, and one that matches nothing is made only when the repeat needs
 // it, or when the repeat matches nothing and its operand can.
-void Scan::place(u32 n, u32 i, u32 j, u32 delta, DState **marks, u32 *span_end)
+void Descent::place(u32 n, u32 i, u32 j, u32 delta)
 {
     const Node *nodes = prog->nodes;
     const Node &node = nodes[n];
-    if (node.first_group == node.end_group || !ok() || stale)
+    if (node.first_group == node.end_group || stopped())
         return;
     if (node.kind == node_group) {
         cap[node.value] = regmatch_t{static_cast<regoff_t>(i), static_cast<regoff_t>(j)};
-        return place(node.child, i, j, delta, marks, span_end);
+        return place(node.child, i, j, delta);
     }
     u32 in = node.in + delta, c = node.child;
     // In a sequence, an element of fixed length needs no pass, nor does
@@ -67,9 +95,9 @@ void Scan::place(u32 n, u32 i, u32 j, u32 delta, DState **marks, u32 *span_end)
             tail = 0;
             varying++;
         }
-    if (varying > 1 && !mark(in, in + node.size, i, j, marks))
+    if (varying > 1 && !mark(in, in + node.size, i, j))
         return;
-    u32 next = none, inner = delta, from = i, to = j;
+    u32 next = none, inner = delta, from_p = i, to = j;
     if (node.kind == node_concat) {
         for (u32 p = i; c != none; c = nodes[c].next) {
             const Node &e = nodes[c];
@@ -78,15 +106,12 @@ void Scan::place(u32 n, u32 i, u32 j, u32 delta, DState **marks, u32 *span_end)
             else if (e.min_len == e.max_len)
                 p += e.min_len;
             else
-                p = c == last ? j - tail : longest(e.in + delta, p, j, false, marks, i, e.size);
-            if (p == none) {   // only when the marks are gone
-                stale = true;
-                return;
-            }
+                p = c == last ? j - tail : longest(e.in + delta, e.size, p, j, false);
+            lost |= p == none;   // only when the marks are gone
             span_end[c] = p;
         }
     } else if (node.kind == node_alt) {
-        while (c != none && !marked(marks, 0, nodes[c].in + delta))
+        while (c != none && !marked(i, nodes[c].in + delta))
             c = nodes[c].next;
         next = c;
     } else {
@@ -94,22 +119,26 @@ void Scan::place(u32 n, u32 i, u32 j, u32 delta, DState **marks, u32 *span_end)
         for (u32 t = 0, p = i; t != node.max; t++) {
             u32 at = in + copy_at(node, body, t);
             u32 e = p;
-            if (p == j && ((t >= node.min && t > 0) || !marked(marks, j - i, at)))
+            if (p == j && ((t >= node.min && t > 0) || !marked(j, at)))
                 break;
-            if (p != j && (e = longest(at, p, j, t >= node.min, marks, i, body)) == none)
+            if (p != j && (e = longest(at, body, p, j, t >= node.min)) == none)
                 break;
             next = c;
             inner = at - nodes[c].in;
-            from = p;
+            from_p = p;
             to = p = e;
         }
     }
-    if (stale || !ok())
+    if (varying > 1 && scan == nullptr) {
+        free(rows);
+        matcher->filter = nullptr;
+    }
+    if (stopped())
         return;
     if (node.kind == node_concat)
         for (u32 p = i, k = node.child; k != none; p = span_end[k], k = nodes[k].next)
-            place(k, p, span_end[k], delta, marks, span_end);
+            place(k, p, span_end[k], delta);
     else if (next != none)
-        place(next, from, to, inner, marks, span_end);
+        place(next, from_p, to, inner);
 }
 }

@@ -1,9 +1,6 @@
-// The descent by simulation, where the automaton gave up: given the whole
-// match, each subexpression's part of it. At a node with groups inside, a
-// backward pass over the node's part of the text marks the states that can
-// still end the node exactly where it ends; then forward passes that follow
-// only marked states give each element, from the left, the longest part
-// that lets the rest finish, and the descent goes on into the parts. Every
+// The descent's passes by simulation, where the automaton's cache cannot
+// keep its states: a row of bits per position marks where each state can
+// still finish a node, and forward passes follow marked states only. Every
 // pass is linear in the text it covers.
 #include <stdlib.h>
 #include "regex/internal.h"
@@ -76,60 +73,5 @@ u32 Matcher::longest(u32 in, u32 exit, u32 c, u32 j, bool nonempty)
                 best = p + 1;
     }
     return best;
-}
-
-// Node n, laid out from its first state plus delta, matches exactly [i, j]:
-// gives the groups inside it their parts. Of a repeat only the last
-// iteration counts; each iteration is the longest that lets the rest
-// finish, and one that matches nothing is made only when the repeat needs
-// it, or when the repeat matches nothing and its operand can.
-void Matcher::resolve(u32 n, u32 i, u32 j, u32 delta)
-{
-    const Node *nodes = prog->nodes;
-    const Node &node = nodes[n];
-    if (failed || node.first_group == node.end_group)
-        return;
-    if (node.kind == node_group) {
-        cap[node.value] = regmatch_t{static_cast<regoff_t>(i), static_cast<regoff_t>(j)};
-        return resolve(node.child, i, j, delta);
-    }
-    u32 in = node.in + delta;
-    u32 *rows = backward(in, in + node.size, i, j);
-    if (rows == nullptr)
-        return;
-    filter = rows;
-    u32 next = none, inner = delta, from = i, to = j, c = node.child;
-    if (node.kind == node_concat) {
-        for (u32 p = i; c != none; c = nodes[c].next) {
-            if (nodes[c].next != none)
-                p = longest(nodes[c].in + delta, nodes[c].in + delta + nodes[c].size, p, j, false);
-            span_end[c] = nodes[c].next != none ? p : j;
-        }
-    } else if (node.kind == node_alt) {
-        while (c != none && !marked(rows, nodes[c].in + delta - in))
-            c = nodes[c].next;
-        next = c;
-    } else {
-        u32 body = nodes[c].size;
-        for (u32 t = 0, p = i; t != node.max; t++) {
-            u32 at = in + copy_at(node, body, t);
-            u32 e = p;
-            if (p == j && ((t >= node.min && t > 0) || !marked(rows + (j - i) * filter_words, at - in)))
-                break;
-            if (p != j && (e = longest(at, at + body, p, j, t >= node.min)) == none)
-                break;
-            next = c;
-            inner = at - nodes[c].in;
-            from = p;
-            to = p = e;
-        }
-    }
-    free(rows);
-    filter = nullptr;
-    if (node.kind == node_concat)
-        for (u32 p = i, k = node.child; k != none; p = span_end[k], k = nodes[k].next)
-            resolve(k, p, span_end[k], delta);
-    else if (next != none)
-        resolve(next, from, to, inner);
 }
 }
