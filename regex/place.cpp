@@ -107,7 +107,8 @@ void Descent::place(u32 n, u32 i, u32 j, u32 delta)
                 p += e.min_len;
             else
                 p = c == last ? j - tail : longest(e.in + delta, e.size, p, j, false);
-            lost |= p == none;   // only when the marks are gone
+            if ((lost = p == none))   // only when the marks are gone
+                break;
             span_end[c] = p;
         }
     } else if (node.kind == node_alt) {

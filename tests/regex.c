@@ -142,6 +142,10 @@ static const struct {
     { E, 0, "(a)*\\1", "aa", "(0,2)(0,1)" },
     { E, 0, "x(a)?\\1", "x", "nomatch" },            /* an unset group matches nothing */
     { B, 0, "\\(a*\\)*\\1", "aab", "(0,2)(0,1)" },
+    /* an iteration matches nothing when what follows needs it to */
+    { B, 0, "a\\(b*\\)*x\\1", "abx", "(0,3)(2,2)" },
+    { B, 0, "\\(a*\\)*\\1", "aba", "(0,1)(1,1)" },
+    { E, 0, "(a|b*)*c\\1", "abc", "(0,3)(2,2)" },
     { B, 0, "\\(a\\)\\(b\\)*\\2", "ab", "nomatch" },
     { B, 0, "\\(.*\\)\\1", "abcabc", "(0,6)(0,3)" },
     { B, 0, "\\(.\\)\\1", "xabbc", "(2,4)(2,3)" },
