@@ -26,18 +26,6 @@ constexpr u32 header_words = sizeof(DState) / 4;
 constexpr u16 end_of_group = 0xffff;
 constexpr u32 modes = kind_unanchored | kind_last;
 
-bool holds(u8 assertion, u8 left, u8 right)
-{
-    switch (assertion) {
-    case assert_bol: return left & ctx_line;
-    case assert_eol: return right & ctx_line;
-    case assert_word_start: return !(left & ctx_word) && (right & ctx_word);
-    case assert_word_end: return (left & ctx_word) && !(right & ctx_word);
-    case assert_word_edge: return (left ^ right) & ctx_word;
-    default: return !((left ^ right) & ctx_word);
-    }
-}
-
 bool consumes(const Program &prog, u32 x, u8 c)
 {
     const State &st = prog.states[x];
@@ -88,17 +76,17 @@ void Closure::run()
         const State &st = prog.states[y];
         if (backward) {
             prog.members[count++] = static_cast<u16>(y);
-            for (u32 k = prog.pred_at[y]; k < prog.pred_at[y + 1]; k++) {
-                u32 e = prog.preds[k];
-                if (e >= in && e < out && (prog.states[e].op == op_split || holds(prog.states[e].arg, left, right)))
-                    add(e);
-            }
+            for (u32 k = prog.split_to[y]; k != 0; k = prog.split_next[k - 1])
+                if ((k - 1) / 2 >= in && (k - 1) / 2 < out)
+                    add((k - 1) / 2);
+            if (y > in && prog.states[y - 1].op == op_assert && assertion_holds(prog.states[y - 1].arg, left, right))
+                add(y - 1);
         } else if (y == out || st.op <= op_any) {
             prog.members[count++] = static_cast<u16>(y);
         } else if (st.op == op_split) {
             add(st.b);   // a is taken first: the members come out mostly in order
             add(st.a);
-        } else if (holds(st.arg, left, right)) {
+        } else if (assertion_holds(st.arg, left, right)) {
             add(y + 1);
         }
     }
@@ -146,6 +134,18 @@ bool DState::holds(u32 stride, u32 x)
             hi = mid;
     }
     return lo < count && s[lo] == x;
+}
+
+bool assertion_holds(u8 assertion, u8 left, u8 right)
+{
+    switch (assertion) {
+    case assert_bol: return left & ctx_line;
+    case assert_eol: return right & ctx_line;
+    case assert_word_start: return !(left & ctx_word) && (right & ctx_word);
+    case assert_word_end: return (left & ctx_word) && !(right & ctx_word);
+    case assert_word_edge: return (left ^ right) & ctx_word;
+    default: return !((left ^ right) & ctx_word);
+    }
 }
 
 // A new, empty cache with room for `bytes` of states, in place of the old
@@ -222,14 +222,11 @@ DState *Scan::intern(u32 kind, u32 ctx, u32 count, u8 flags)
 }
 
 // The list in prog.members as a state of `kind` at a position of contexts
-// ctx, which only a forward state that begins threads keeps.
-DState *Scan::settle(u32 kind, u32 ctx, u32 count, bool accept)
+// ctx, which only a state that begins threads keeps.
+DState *Scan::settle(u32 kind, u32 ctx, u32 count, u8 flags)
 {
-    u8 flags = accept ? dstate_accept : 0;
     if ((kind & kind_backward) && count != 0 && prog->members[0] == (kind & 0x3fff))
-        flags = dstate_accept;
-    if ((kind & kind_unanchored) && count == 0)
-        flags |= dstate_idle;
+        flags |= dstate_accept;
     if (!(kind & modes)) {
         ctx = 0;
         if (count == 0)
@@ -241,30 +238,30 @@ DState *Scan::settle(u32 kind, u32 ctx, u32 count, bool accept)
 DState *Scan::start(u32 kind, u32 p) { return start_at(kind, left_ctx(p) << 2 | right_ctx(p)); }
 
 // The state at a position of contexts ctx before any byte is read. A
-// forward one that begins threads keeps none: if they accept there (the
-// empty string), it begins no more after them.
+// forward one that begins threads holds those begun there; if they accept
+// at once (the empty string), no more begin after them.
 DState *Scan::start_at(u32 kind, u32 ctx)
 {
     auto *slot = &prog->cache->starts[(kind ^ kind >> 13 ^ ctx * 5) & 31];
     if (slot->state != nullptr && slot->kind == kind && slot->ctx == ctx)
         return slot->state;
+    u32 first = kind;
     Closure cl(*prog, kind, ctx);
-    DState *s;
-    if (kind & kind_backward) {
-        cl.add(cl.out);
+    cl.add(kind & kind_backward ? cl.out : cl.in);
+    u8 flags = 0;
+    if (kind & kind_backward)
         cl.run();
-        s = settle(kind, 0, cl.count, false);
-    } else {
-        cl.add(cl.in);
-        bool accept = cl.close();
-        if (kind & kind_unanchored)
-            s = settle(accept ? (kind & ~modes) | kind_last : kind, ctx, 0, accept);
-        else
-            s = settle(kind, 0, cl.count, accept);
+    else if (cl.close())
+        flags = dstate_accept;
+    if (kind & kind_unanchored) {
+        flags |= dstate_begins;
+        if (flags & dstate_accept)
+            kind ^= kind_unanchored | kind_last;
     }
+    DState *s = settle(kind, ctx, cl.count, flags);
     if (s != nullptr) {
-        slot = &prog->cache->starts[(kind ^ kind >> 13 ^ ctx * 5) & 31];
-        slot->kind = kind;
+        slot = &prog->cache->starts[(first ^ first >> 13 ^ ctx * 5) & 31];
+        slot->kind = first;
         slot->ctx = ctx;
         slot->state = s;
     }
@@ -277,42 +274,35 @@ DState *Scan::start_at(u32 kind, u32 ctx)
 //
 // A forward state is a list of groups of threads, by the position they
 // began at, the earliest first; a state reached by two keeps the earlier.
-// Threads that begin at a position are not kept in the list: they are the
-// start state's, whose transition is made once (depth 1) and read again.
-// Once a group reaches the end, those after it can no longer give the
-// leftmost match: they go, and no thread begins after.
+// Only a start state keeps the threads that begin at its position; the
+// others step them as the start state does, whose transition is made once
+// (depth 1) and read again. Once a group reaches the end, those after it
+// can no longer give the leftmost match: they go, and no thread begins
+// after.
 DState *Scan::next(DState *s, u8 c, u32 place, u8 look, u32 depth)
 {
     Program &pg = *prog;
     u32 kind = s->kind, mode = kind & modes, epoch = pg.epoch, count = s->count, from = s->ctx;
-    bool backward = kind & kind_backward;
+    u32 fresh = (kind & ~modes) | kind_unanchored;
+    bool backward = kind & kind_backward, begins = s->flags & dstate_begins, begun = false;
     u8 mine = byte_ctx(pg, c);
     u32 ctx = backward ? look << 2 | mine : mine << 2 | look;
     u16 *held = pg.held + depth * 2 * (pg.match_state + 1);
     memcpy(held, s->set(pg.stride), count * 2);
     DState *then = nullptr;
-    bool begun = false;   // whether threads begun after the byte accept at once
-    if (mode != 0) {
-        u32 fresh = (kind & ~modes) | kind_unanchored;
-        if (mode == kind_unanchored) {
-            DState *at = start_at(fresh, ctx);
-            if (at == nullptr)
-                return nullptr;
-            begun = at->flags & dstate_accept;
-        }
-        if (count != 0) {
-            DState *idle = start_at(fresh, from);
-            u32 t = idle ? idle->row()[place / 4] : 0;
-            then = t != step_stop ? of_row(t & ~3u) : idle ? next(idle, c, place, look, 1) : nullptr;
-            if (then == nullptr)
-                return nullptr;
-        } else {
-            Closure here(pg, kind, from);
-            here.add(here.in);
-            here.close();
-            count = here.count;
-            memcpy(held, pg.members, count * 2);
-        }
+    if (mode == kind_unanchored) {
+        // Whether the threads begun after the byte accept at once.
+        DState *at = start_at(fresh, ctx);
+        if (at == nullptr)
+            return nullptr;
+        begun = at->flags & dstate_accept;
+    }
+    if (mode != 0 && !begins) {
+        DState *first = start_at(fresh, from);
+        u32 t = first ? first->row()[place / 4] : 0;
+        then = t != step_stop ? of_row(t & ~3u) : first ? next(first, c, place, look, 1) : nullptr;
+        if (then == nullptr)
+            return nullptr;
     }
     Closure cl(pg, kind, ctx);
     bool reached = false;
@@ -330,22 +320,24 @@ DState *Scan::next(DState *s, u8 c, u32 place, u8 look, u32 depth)
                     cl.add(held[k] + 1u);
             reached = cl.close();
         }
-        if (then != nullptr && !reached) {
+        if (then != nullptr && !(then->flags & dstate_begins) && !reached) {
             const u16 *set = then->set(pg.stride);
             for (u32 k = 0; k < then->count; k++)
                 if (set[k] != end_of_group)
                     cl.add(set[k]);
             reached = cl.close();
         }
-        // Ends reached: no new threads. Else the threads begun after the
-        // byte, if they accept there, are the last begun.
+        // An end reached: no new threads. Else those begun after the byte,
+        // if they accept at once, are the last begun.
         kind &= ~modes;
         if (!reached && mode == kind_unanchored)
             kind |= begun ? kind_last : kind_unanchored;
     }
-    DState *t = settle(kind, ctx, cl.count, reached || begun);
+    DState *t = (kind & kind_unanchored) && cl.count == 0
+                    ? start_at(fresh, ctx)
+                    : settle(kind, ctx, cl.count, reached || (kind & kind_last) ? dstate_accept : 0);
     if (t != nullptr && pg.epoch == epoch) {
-        bool stop = (t->flags & dstate_dead) || ((t->flags & dstate_idle) && pg.literal >= 0);
+        bool stop = (t->flags & dstate_dead) || ((t->flags & dstate_begins) && (t->kind & kind_unanchored) && pg.literal >= 0);
         u32 bits = (t->flags & dstate_accept ? u32{step_accept} : 0) | (stop ? u32{step_stop} : 0);
         s->row()[place / 4] = reinterpret_cast<u32>(t->row()) | bits;
     }

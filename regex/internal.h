@@ -113,7 +113,9 @@ struct Program {
     u16 offset[256];        // byte -> the place of its class in a row, in bytes
     u8 look[256];           // byte -> the place of its context in a row; [0]: the text's end, set per call
     u32 stride;             // transitions in a row
-    u16 *pred_at, *preds;   // the states that lead to state y without reading: preds[pred_at[y]..pred_at[y + 1])
+    // The splits that lead to state y: from split_to[y], each a split's way
+    // k + 1 (split k / 2, its first or second), linked by split_next[k].
+    u16 *split_to, *split_next;
     u32 *stamp;             // per state: the closure that last reached it
     u32 stamp_gen;
     u16 *work, *members;    // a closure's stack and result
@@ -124,6 +126,10 @@ struct Program {
 
 // Builds the automaton's tables; false when there is no memory for them.
 bool prepare(Program &prog);
+
+// Whether an assertion holds at a position whose sides have these
+// context bits.
+bool assertion_holds(u8 assertion, u8 left, u8 right);
 
 // The place in a row, in bytes, of the context with these bits.
 inline u32 look_place(const Program &prog, u8 bits)
@@ -182,7 +188,9 @@ u32 set_node(Parser &ps, u32 set, bool negated);
 enum : u32 { kind_backward = 1u << 28, kind_unanchored = 1u << 29, kind_last = 1u << 30 };
 inline u32 dfa_kind(u32 in, u32 out, u32 flags) { return in | out << 14 | flags; }
 static_assert(max_states <= 1u << 14, "state numbers fit 14 bits");
-enum : u8 { dstate_accept = 1, dstate_dead = 2, dstate_idle = 4 };
+// accept: a match ends at the position; begins: the list is the threads
+// begun at the position, by a start state.
+enum : u8 { dstate_accept = 1, dstate_dead = 2, dstate_begins = 4 };
 // A transition is the row of the next state with these bits; 1 alone: not
 // made yet. The scans stop on any bit.
 enum : u32 { step_stop = 1, step_accept = 2 };
@@ -223,7 +231,7 @@ struct Scan {
     DState *start_at(u32 kind, u32 ctx);
     DState *next(DState *s, u8 c, u32 place, u8 look, u32 depth = 0);
     DState *intern(u32 kind, u32 ctx, u32 count, u8 flags);
-    DState *settle(u32 kind, u32 ctx, u32 count, bool accept);
+    DState *settle(u32 kind, u32 ctx, u32 count, u8 flags);
     bool marked(DState *const *marks, u32 k, u32 x);
     u32 pass(DState *&s, u32 p, u32 limit, int mode, DState *const *marks = nullptr, u32 mark_from = 0, u32 member = 0);
     DState *step(DState *s, u32 p);

@@ -1,7 +1,6 @@
 // The tables of the deterministic automaton, made with the program: the
 // classes of bytes alike for every state, the contexts the assertions read,
-// the states that lead to each state without reading, and what every match
-// begins with.
+// the splits that lead to each state, and what every match begins with.
 #include <stdlib.h>
 #include <string.h>
 #include "regex/internal.h"
@@ -60,54 +59,21 @@ bool prepare(Program &prog)
 {
     const u32 m = prog.match_state;
     const State *states = prog.states;
-    // The edges that read nothing, counted per target.
-    u32 edges = 0;
-    u8 contexts = 0;
-    for (u32 x = 0; x < m; x++) {
-        const State &st = states[x];
-        edges += st.op == op_split ? 1 + (st.a != st.b) : st.op == op_assert;
-        if (st.op == op_assert)
-            contexts |= st.arg <= assert_eol ? ctx_line : ctx_word;
-    }
-    u8 *block = static_cast<u8 *>(malloc((m + 1) * 20 + 2 + edges * 2));
+    u8 *block = static_cast<u8 *>(malloc((m + 1) * 24));
     if (block == nullptr)
         return false;
     prog.stamp = reinterpret_cast<u32 *>(block);
     prog.work = reinterpret_cast<u16 *>(prog.stamp + m + 1);
     prog.members = prog.work + m + 1;
     prog.held = prog.members + 2 * (m + 1);
-    prog.pred_at = prog.held + 4 * (m + 1);
-    prog.preds = prog.pred_at + m + 2;
+    prog.split_to = prog.held + 4 * (m + 1);
+    prog.split_next = prog.split_to + m + 1;
     memset(prog.stamp, 0, (m + 1) * 4);
-    memset(prog.pred_at, 0, (m + 2) * 2);
-    auto each_edge = [&](auto f) {
-        for (u32 x = 0; x < m; x++) {
-            const State &st = states[x];
-            if (st.op == op_split) {
-                f(x, st.a);
-                if (st.b != st.a)
-                    f(x, st.b);
-            } else if (st.op == op_assert) {
-                f(x, x + 1);
-            }
-        }
-    };
-    // Counted per target, then each target's slice filled from its start;
-    // the starts, moved to the ends, are shifted back.
-    each_edge([&](u32, u32 y) { prog.pred_at[y]++; });
-    for (u32 y = 0, sum = 0; y <= m + 1; y++) {
-        u32 n = prog.pred_at[y];
-        prog.pred_at[y] = static_cast<u16>(sum);
-        sum += n;
-    }
-    each_edge([&](u32 x, u32 y) { prog.preds[prog.pred_at[y]++] = static_cast<u16>(x); });
-    for (u32 y = m + 1; y > 0; y--)
-        prog.pred_at[y] = prog.pred_at[y - 1];
-    prog.pred_at[0] = 0;
-
+    memset(prog.split_to, 0, (m + 1) * 2);
     // Classes: each byte a state reads, each set, the bytes whose context
-    // differs, and the terminator alone.
-    u8 cls[256] = {};
+    // differs, and the terminator alone. On the way, each split is linked
+    // to the states it leads to.
+    u8 cls[256] = {}, contexts = 0;
     u32 classes = split_byte(cls, 0);
     ByteSet done{};
     for (u32 x = 0; x < m; x++) {
@@ -117,6 +83,14 @@ bool prepare(Program &prog)
             classes = split_byte(cls, st.arg);
         } else if (st.op == op_set) {
             classes = split(cls, prog.sets[st.a]);
+        } else if (st.op == op_assert) {
+            contexts |= st.arg <= assert_eol ? ctx_line : ctx_word;
+        } else if (st.op == op_split) {
+            for (u32 side = 0; side < 2 - (st.a == st.b); side++) {
+                u16 &head = prog.split_to[side ? st.b : st.a];
+                prog.split_next[2 * x + side] = head;
+                head = static_cast<u16>(2 * x + side + 1);
+            }
         }
     }
     if ((contexts & ctx_line) && (prog.cflags & REG_NEWLINE))
@@ -132,24 +106,19 @@ bool prepare(Program &prog)
     // The contexts a row tells apart: those of the bits that matter.
     u32 places = contexts == (ctx_line | ctx_word) ? 4 : contexts ? 2 : 1;
     prog.stride = classes * places;
+    u32 firsts = 0;
     for (u32 c = 0; c < 256; c++) {
         prog.offset[c] = static_cast<u16>(cls[c] * places * 4);
-        u8 bits = byte_ctx(prog, static_cast<u8>(c));
-        prog.look[c] = static_cast<u8>(look_place(prog, bits));
+        prog.look[c] = static_cast<u8>(look_place(prog, byte_ctx(prog, static_cast<u8>(c))));
+        if (in_set(prog.first, static_cast<u8>(c))) {
+            firsts++;
+            prog.literal = static_cast<int>(c);
+        }
     }
+    if (firsts != 1 || prog.nodes[prog.root].min_len == 0)
+        prog.literal = -1;
     prog.anchored = !(prog.cflags & REG_NEWLINE) && !begins_unanchored(prog);
     prog.stamp_gen = 1;   // the stamps of that walk
-    prog.literal = -1;
-    if (prog.nodes[prog.root].min_len > 0) {
-        u32 members = 0;
-        for (u32 c = 0; c < 256; c++)
-            if (in_set(prog.first, static_cast<u8>(c))) {
-                members++;
-                prog.literal = static_cast<int>(c);
-            }
-        if (members != 1)
-            prog.literal = -1;
-    }
     return true;
 }
 }

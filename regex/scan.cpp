@@ -8,19 +8,15 @@ namespace {
 const u32 *row_of(u32 t) { return reinterpret_cast<const u32 *>(t & ~3u); }
 
 // The loops that follow transitions already made, until one is flagged or
-// not made (its value), or a bound (0). Forward to the terminator, reading
-// the next byte's context only when some assertion needs it.
-template <bool look> u32 run(const u32 *&row, const u8 *&q, const u16 *offset, const u8 *ctx)
+// not made (its value), or a bound (0). Forward for a program without
+// assertions: the terminator's transitions are never made.
+u32 run(const u32 *&row, const u8 *&q, const u16 *offset)
 {
-    for (;;) {
-        u32 c = q[0];
-        if (look && c == 0)
-            return step_stop;
-        u32 t = at(row, offset[c] + (look ? ctx[q[1]] : 0));
+    for (;; q++) {
+        u32 t = at(row, offset[*q]);
         if (t & 3)
             return t;
         row = row_of(t);
-        q++;
     }
 }
 
@@ -101,7 +97,7 @@ u32 Scan::pass(DState *&s, u32 p, u32 limit, int mode, DState *const *marks, u32
         }
         if ((s->flags & dstate_dead) || p == limit)
             break;
-        if ((s->flags & dstate_idle) && pg.literal >= 0 && text[p] != pg.literal) {
+        if ((s->flags & dstate_begins) && (s->kind & kind_unanchored) && pg.literal >= 0 && text[p] != pg.literal) {
             const char *to = strchr(reinterpret_cast<const char *>(text + p), pg.literal);
             if (to == nullptr)
                 break;
@@ -115,10 +111,10 @@ u32 Scan::pass(DState *&s, u32 p, u32 limit, int mode, DState *const *marks, u32
         u32 t;
         if (backward)
             t = run_back(row, q, text + (limit > 1 ? limit : 1), pg.offset, pg.look);
-        else if (limit != none)
-            t = run_to(row, q, text + limit, pg.offset, pg.look);
+        else if (limit != none || pg.contexts)
+            t = run_to(row, q, text + (limit != none ? limit : size()), pg.offset, pg.look);
         else
-            t = pg.contexts ? run<true>(row, q, pg.offset, pg.look) : run<false>(row, q, pg.offset, pg.look);
+            t = run(row, q, pg.offset);
         p = static_cast<u32>(q - text);
         s = of_row(reinterpret_cast<u32>(row));
         if (t == 0 && p == limit)

@@ -5,19 +5,10 @@
 namespace rt {
 bool Matcher::holds(u8 assertion, u32 p) const
 {
-    bool lines = prog->cflags & REG_NEWLINE;
-    if (assertion == assert_bol)
-        return p == 0 ? !(eflags & REG_NOTBOL) : lines && text[p - 1] == '\n';
-    if (assertion == assert_eol)
-        return p == length ? !(eflags & REG_NOTEOL) : lines && text[p] == '\n';
-    // text[length] is the terminator, not a word byte.
-    bool before = p > 0 && is_word_byte(text[p - 1]), after = is_word_byte(text[p]);
-    switch (assertion) {
-    case assert_word_start: return !before && after;
-    case assert_word_end: return before && !after;
-    case assert_word_edge: return before != after;
-    default: return before == after;
-    }
+    // text[length] is the terminator: no word byte, no newline.
+    u8 left = p == 0 ? (eflags & REG_NOTBOL ? 0 : ctx_line) : byte_ctx(*prog, text[p - 1]);
+    u8 right = p == length ? (eflags & REG_NOTEOL ? 0 : ctx_line) : byte_ctx(*prog, text[p]);
+    return assertion_holds(assertion, left, right);
 }
 
 // Adds to the next list every consuming state that s leads to at position
