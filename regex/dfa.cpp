@@ -7,9 +7,16 @@
 #include "regex/internal.h"
 
 namespace rt {
-// The cache: a block of this header, the hash buckets and the states.
+// Room for states: its free words, and the next block.
+struct Block {
+    u32 *free, *end;
+    Block *next;
+};
+
+// The cache: a block of this header, the hash buckets and the states, and
+// the blocks a descent adds, which go when the cache is next emptied.
 struct Cache {
-    u32 *free, *end;        // the words not yet given to a state
+    Block room;
     u32 bytes;              // the room for states
     u32 mask;               // buckets - 1
     struct {
@@ -113,6 +120,18 @@ bool Closure::close()
     return reached;
 }
 
+// The cache's bound, and the next size it grows to.
+u32 bound(const Program &prog)
+{
+    u32 limit = 4 * largest_state(prog);
+    return limit > full_size ? limit : full_size;
+}
+u32 grown(const Program &prog)
+{
+    u32 bytes = prog.cache->bytes * 4;
+    return bytes < bound(prog) ? bytes : bound(prog);
+}
+
 u32 hash_of(u32 kind, const u16 *set, u32 count)
 {
     u32 h = kind * 0x9e3779b1u;
@@ -136,6 +155,12 @@ bool DState::holds(u32 stride, u32 x)
     return lo < count && s[lo] == x;
 }
 
+u8 byte_ctx(const Program &prog, u8 c)
+{
+    u8 bits = (c == '\n' && (prog.cflags & REG_NEWLINE) ? ctx_line : 0) | (is_word_byte(c) ? ctx_word : 0);
+    return bits & prog.contexts;
+}
+
 bool assertion_holds(u8 assertion, u8 left, u8 right)
 {
     switch (assertion) {
@@ -148,6 +173,17 @@ bool assertion_holds(u8 assertion, u8 left, u8 right)
     }
 }
 
+// Gives back the cache and the blocks added to it.
+void free_cache(Program &prog)
+{
+    if (prog.cache != nullptr)
+        for (Block *b = prog.cache->room.next, *after; b != nullptr; b = after) {
+            after = b->next;
+            free(b);
+        }
+    free(prog.cache);
+}
+
 // A new, empty cache with room for `bytes` of states, in place of the old
 // one. False when there is no memory for it.
 bool new_cache(Program &prog, u32 bytes)
@@ -158,16 +194,25 @@ bool new_cache(Program &prog, u32 bytes)
     Cache *c = static_cast<Cache *>(malloc(sizeof(Cache) + buckets * 4 + bytes));
     if (c == nullptr)
         return false;
-    free(prog.cache);
+    free_cache(prog);
     prog.cache = c;
     c->bytes = bytes;
     c->mask = buckets - 1;
     memset(c->starts, 0, sizeof c->starts);
     memset(c->buckets, 0, buckets * 4);
-    c->free = reinterpret_cast<u32 *>(c->buckets + buckets);
-    c->end = c->free + bytes / 4;
+    c->room = Block{reinterpret_cast<u32 *>(c->buckets + buckets), reinterpret_cast<u32 *>(c->buckets + buckets) + bytes / 4,
+                    nullptr};
     prog.epoch++;
     return true;
+}
+
+// A descent that needed more room than the cache had: the cache grows, or
+// at its bound is emptied, and the blocks added go with it.
+void Scan::let_go()
+{
+    keep = false;
+    if (prog->cache->room.next != nullptr)
+        new_cache(*prog, grown(*prog));   // without memory the blocks stay till later
 }
 
 bool make_cache(Program &prog)
@@ -179,7 +224,8 @@ bool make_cache(Program &prog)
 // The state of the list in prog.members under `kind` and `ctx`, made if
 // new. When the cache is full it grows fourfold up to its bound; at the
 // bound it is emptied, which ends every state held (the epoch counts it);
-// emptied twice in one call, it is left to the simulation (null).
+// emptied twice in one call, it is left to the simulation (null). While a
+// descent holds states, new ones go in added blocks instead.
 DState *Scan::intern(u32 kind, u32 ctx, u32 count, u8 flags)
 {
     Program &pg = *prog;
@@ -189,24 +235,34 @@ DState *Scan::intern(u32 kind, u32 ctx, u32 count, u8 flags)
         if (s->hash == h && s->kind == kind && s->ctx == ctx && s->count == count &&
             memcmp(s->set(pg.stride), set, count * 2) == 0)
             return s;
-    u32 words = header_words + pg.stride + (count + 1) / 2;   // at most a quarter of the room
-    Cache *c = pg.cache;
-    if (static_cast<u32>(c->end - c->free) < words) {
-        u32 limit = 4 * largest_state(pg), bytes = c->bytes * 4;
-        limit = limit > full_size ? limit : full_size;
-        if (c->bytes >= limit && ++flushes > 1) {
-            gave_up = true;
-            return nullptr;
-        }
-        if (!new_cache(pg, bytes < limit ? bytes : limit)) {
+    u32 words = header_words + pg.stride + (count + 1) / 2;   // at most a quarter of a block
+    Block *b = &pg.cache->room;
+    if (keep && static_cast<u32>(b->end - b->free) < words && (b = b->next) != nullptr &&
+        static_cast<u32>(b->end - b->free) < words)
+        b = nullptr;
+    if (keep && b == nullptr) {
+        u32 bytes = 4 * largest_state(pg) > first_size ? 4 * largest_state(pg) : first_size;
+        if ((b = static_cast<Block *>(malloc(sizeof(Block) + bytes))) == nullptr) {
             failed = true;
             return nullptr;
         }
-        c = pg.cache;
+        *b = Block{reinterpret_cast<u32 *>(b + 1), reinterpret_cast<u32 *>(b + 1) + bytes / 4, pg.cache->room.next};
+        pg.cache->room.next = b;
     }
-    DState *s = reinterpret_cast<DState *>(c->free);
-    c->free += words;
-    DState *&bucket = c->buckets[h & c->mask];
+    if (static_cast<u32>(b->end - b->free) < words) {
+        if (pg.cache->bytes >= bound(pg) && ++flushes > 1) {
+            gave_up = true;
+            return nullptr;
+        }
+        if (!new_cache(pg, grown(pg))) {
+            failed = true;
+            return nullptr;
+        }
+        b = &pg.cache->room;
+    }
+    DState *s = reinterpret_cast<DState *>(b->free);
+    b->free += words;
+    DState *&bucket = pg.cache->buckets[h & pg.cache->mask];
     s->kind = kind;
     s->chain = bucket;
     s->hash = h;

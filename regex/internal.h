@@ -3,18 +3,18 @@
 //
 // regcomp parses the pattern into a tree of nodes and lays the tree out as a
 // list of automaton states. regexec follows the states with a deterministic
-// automaton built as it goes (regex/dfa.cpp): each of its states is a set of
-// the list's states, made the first time the text leads to it and kept in a
-// bounded cache. A forward pass finds where the earliest match ends, a
-// backward one the leftmost start, a forward one from there the longest
-// end (regex/scan.cpp). The groups are placed by walking down the tree over
+// automaton built as it goes (regex/dfa.cpp): each of its states stands for
+// states of the list, made the first time the text leads to it and kept in
+// a bounded cache. A forward pass, its threads kept in order of where they
+// began, finds where the longest of the leftmost matches ends, a backward
+// one from there where it begins (regex/scan.cpp); where the cache is
+// emptied too often, the states are followed one by one instead
+// (regex/search.cpp). The groups are placed by walking down the tree over
 // the match alone (regex/place.cpp): at a node, a backward pass marks where
 // each state can still finish the node, and forward passes give each
-// element, from the left, the longest part that lets the rest finish. When
-// the cache is flushed too often the same steps run on the states one by
-// one (regex/search.cpp, regex/resolve.cpp). A pattern with
-// back-references cannot be an automaton: it is matched by trying the
-// tree's choices in order of preference, within a step limit.
+// element, from the left, the longest part that lets the rest finish. A
+// pattern with back-references cannot be an automaton: it is matched by
+// trying the tree's choices in order of preference, within a step limit.
 #ifndef TERN_REGEX_INTERNAL_H
 #define TERN_REGEX_INTERNAL_H
 #include <regex.h>
@@ -138,11 +138,7 @@ inline u32 look_place(const Program &prog, u8 bits)
 }
 
 // The context bits of byte c, those the program's assertions read.
-inline u8 byte_ctx(const Program &prog, u8 c)
-{
-    u8 bits = (c == '\n' && (prog.cflags & REG_NEWLINE) ? ctx_line : 0) | (is_word_byte(c) ? ctx_word : 0);
-    return bits & prog.contexts;
-}
+u8 byte_ctx(const Program &prog, u8 c);
 
 // The parser's state; regcomp owns the arrays until they move into the program.
 struct Parser {
@@ -219,9 +215,13 @@ struct Scan {
     u32 flushes;            // in this call
     bool failed;            // out of memory
     bool gave_up;           // the cache was flushed too often: simulate
-    bool stale;             // the marks of a descent were flushed with the cache
-    u32 marks_epoch;        // the epoch the marks were made in
+    bool keep;              // a descent holds states: the cache is not emptied
+    // The descent's: the groups, where each node's part ends, and a state
+    // per position of the match.
     regmatch_t *cap;
+    u32 *span_end;
+    DState **marks;
+    u32 marks_from;
 
     bool ok() const { return !failed && !gave_up; }
     u32 size();             // the length, found once
@@ -232,16 +232,21 @@ struct Scan {
     DState *next(DState *s, u8 c, u32 place, u8 look, u32 depth = 0);
     DState *intern(u32 kind, u32 ctx, u32 count, u8 flags);
     DState *settle(u32 kind, u32 ctx, u32 count, u8 flags);
-    bool marked(DState *const *marks, u32 k, u32 x);
-    u32 pass(DState *&s, u32 p, u32 limit, int mode, DState *const *marks = nullptr, u32 mark_from = 0, u32 member = 0);
+    u32 pass(DState *&s, u32 p, u32 limit, int mode, u32 member = none);
     DState *step(DState *s, u32 p);
     bool find(u32 &so, u32 &eo, bool any);
-    u32 longest(u32 in, u32 c, u32 j, bool nonempty, DState *const *marks, u32 i, u32 size);
-    bool mark(u32 in, u32 out, u32 i, u32 j, DState **marks);
+    bool mark(u32 in, u32 out, u32 i, u32 j);
+    bool marked(u32 p, u32 x) { return marks[p - marks_from]->holds(prog->stride, x); }
+    u32 longest(u32 in, u32 size, u32 c, u32 j, bool nonempty);
+    void place(u32 n, u32 i, u32 j, u32 delta);
+    void let_go();          // the descent's states: the blocks it added go
 };
 enum { pass_first, pass_last };   // stop at the first accepting position, or go on to the last
-// The first cache of a program; false when there is no memory for it.
+// The first cache of a program, and a new empty one in place of the cache
+// (false when there is no memory for it); the cache given back.
 bool make_cache(Program &prog);
+bool new_cache(Program &prog, u32 bytes);
+void free_cache(Program &prog);
 
 // What regexec needs while it runs the simulation: the text, the state
 // lists, and the captures.
@@ -256,8 +261,6 @@ struct Matcher {
     u32 *list, *next_list, *starts, *next_starts, *stack;
     u32 count, next_count;
     u32 start;              // the start of the thread being followed
-    const u32 *filter;      // if set: follow only states marked in these rows
-    u32 filter_from, filter_words, filter_base;
     regmatch_t *cap;        // per group
 
     bool holds(u8 assertion, u32 p) const;
@@ -271,29 +274,7 @@ struct Matcher {
     void advance() { gen++; next_count = 0; }
     void swap_lists();
     bool search(u32 from, bool any);
-    u32 longest(u32 in, u32 exit, u32 c, u32 j, bool nonempty);
-    u32 *backward(u32 in, u32 out, u32 i, u32 j);
     bool backtrack(u32 from);
-};
-
-// The descent (regex/place.cpp), with the automaton's passes (scan) or
-// the simulation's.
-struct Descent {
-    const Program *prog;
-    Scan *scan;
-    Matcher *matcher;
-    regmatch_t *cap;
-    u32 *span_end;          // per node: where its part ends
-    DState **marks;         // the automaton's: a state per position of the match
-    u32 *rows;              // the simulation's
-    u32 from;               // the position of the first mark
-    bool lost;              // the automaton's marks went with its cache
-
-    bool mark(u32 in, u32 out, u32 i, u32 j);
-    bool marked(u32 p, u32 x);
-    u32 longest(u32 in, u32 size, u32 c, u32 j, bool nonempty);
-    bool stopped() const;
-    void place(u32 n, u32 i, u32 j, u32 delta);
 };
 }
 

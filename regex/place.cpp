@@ -1,82 +1,49 @@
 // The descent: given the whole match, each subexpression's part of it, over
 // the match alone. At a node with groups inside, a backward pass from the
-// node's end marks, at each position, the states from which the node can
-// still end exactly there; forward passes then give each element, from the
-// left, the longest part whose end the next element can go on from, and the
-// descent goes on into the parts. The passes are the automaton's, which
-// keeps its state at each position, or where its cache cannot keep them,
-// the simulation's (regex/resolve.cpp).
-#include <stdlib.h>
+// node's end keeps the automaton's state at each position: the states from
+// which the node can still end exactly there. Forward passes then give
+// each element, from the left, the longest part whose end the next element
+// can go on from, and the descent goes on into the parts. The cache is not
+// emptied under the states kept (see Scan::intern).
 #include "regex/internal.h"
 
 namespace rt {
-// Keeps in marks[p - i], for each p in [i, j], the backward state of the
-// range [in, out) at p from `out` at j. False when the cache was emptied
-// meanwhile or gave out.
-bool Scan::mark(u32 in, u32 out, u32 i, u32 j, DState **marks)
+// Keeps in marks, for each p in [i, j], the backward state of the range
+// [in, out) at p from `out` at j. False when there is no memory for it.
+bool Scan::mark(u32 in, u32 out, u32 i, u32 j)
 {
-    marks_epoch = prog->epoch;
+    marks_from = i;
     DState *s = start(dfa_kind(in, out, kind_backward), j);
     for (u32 p = j; s != nullptr; p--) {
         marks[p - i] = s;
         if (p == i)
-            return prog->epoch == marks_epoch || (stale = true, false);
+            return true;
         u32 t = p > 1 ? at(s->row(), prog->offset[text[p - 1]] + prog->look[text[p - 2]]) : step_stop;
         s = t != step_stop ? of_row(t & ~3u) : step(s, p);
     }
-    stale = true;
     return false;
 }
 
 // The furthest position in [c, j] at which the element laid out over
 // [in, in + size) from c can end with its end state marked there; none if
 // there is none. With `nonempty`, ending at c does not count.
-u32 Scan::longest(u32 in, u32 c, u32 j, bool nonempty, DState *const *marks, u32 i, u32 size)
+u32 Scan::longest(u32 in, u32 size, u32 c, u32 j, bool nonempty)
 {
     DState *s = start(dfa_kind(in, in + size, 0), c);
-    if (s == nullptr)
-        return none;
-    u32 e = pass(s, c, j, pass_last, marks, i, in + size);
+    u32 e = s != nullptr ? pass(s, c, j, pass_last, in + size) : none;
     return nonempty && e == c ? none : e;
 }
-
-bool Descent::mark(u32 in, u32 out, u32 i, u32 j)
-{
-    from = i;
-    if (scan != nullptr)
-        return scan->mark(in, out, i, j, marks);
-    rows = matcher->backward(in, out, i, j);
-    matcher->filter = rows;
-    return rows != nullptr;
-}
-
-bool Descent::marked(u32 p, u32 x)
-{
-    if (scan != nullptr)
-        return scan->marked(marks, p - from, x);
-    u32 bit = x - matcher->filter_base;
-    return rows[(p - from) * matcher->filter_words + (bit >> 5)] >> (bit & 31) & 1;
-}
-
-u32 Descent::longest(u32 in, u32 size, u32 c, u32 j, bool nonempty)
-{
-    if (scan != nullptr)
-        return scan->longest(in, c, j, nonempty, marks, from, size);
-    return matcher->longest(in, in + size, c, j, nonempty);
-}
-
-bool Descent::stopped() const { return lost || (scan ? !scan->ok() || scan->stale : matcher->failed); }
 
 // Node n, laid out from its first state plus delta, matches exactly [i, j]:
 // gives the groups inside it their parts. Of a repeat only the last
 // iteration counts; each iteration is the longest that lets the rest
 // finish, and one that matches nothing is made only when the repeat needs
 // it, or when the repeat matches nothing and its operand can.
-void Descent::place(u32 n, u32 i, u32 j, u32 delta)
+void Scan::place(u32 n, u32 i, u32 j, u32 delta)
 {
     const Node *nodes = prog->nodes;
     const Node &node = nodes[n];
-    if (node.first_group == node.end_group || stopped())
+    if (node.first_group == node.end_group || failed)
         return;
     if (node.kind == node_group) {
         cap[node.value] = regmatch_t{static_cast<regoff_t>(i), static_cast<regoff_t>(j)};
@@ -97,9 +64,9 @@ void Descent::place(u32 n, u32 i, u32 j, u32 delta)
         }
     if (varying > 1 && !mark(in, in + node.size, i, j))
         return;
-    u32 next = none, inner = delta, from_p = i, to = j;
+    u32 next = none, inner = delta, from = i, to = j, p = i;
     if (node.kind == node_concat) {
-        for (u32 p = i; c != none; c = nodes[c].next) {
+        for (; c != none && p != none; c = nodes[c].next) {
             const Node &e = nodes[c];
             if (e.next == none)
                 p = j;
@@ -107,8 +74,6 @@ void Descent::place(u32 n, u32 i, u32 j, u32 delta)
                 p += e.min_len;
             else
                 p = c == last ? j - tail : longest(e.in + delta, e.size, p, j, false);
-            if ((lost = p == none))   // only when the marks are gone
-                break;
             span_end[c] = p;
         }
     } else if (node.kind == node_alt) {
@@ -117,7 +82,7 @@ void Descent::place(u32 n, u32 i, u32 j, u32 delta)
         next = c;
     } else {
         u32 body = nodes[c].size;
-        for (u32 t = 0, p = i; t != node.max; t++) {
+        for (u32 t = 0; t != node.max; t++) {
             u32 at = in + copy_at(node, body, t);
             u32 e = p;
             if (p == j && ((t >= node.min && t > 0) || !marked(j, at)))
@@ -126,20 +91,16 @@ void Descent::place(u32 n, u32 i, u32 j, u32 delta)
                 break;
             next = c;
             inner = at - nodes[c].in;
-            from_p = p;
+            from = p;
             to = p = e;
         }
     }
-    if (varying > 1 && scan == nullptr) {
-        free(rows);
-        matcher->filter = nullptr;
-    }
-    if (stopped())
+    if (failed || p == none)   // only out of memory
         return;
     if (node.kind == node_concat)
-        for (u32 p = i, k = node.child; k != none; p = span_end[k], k = nodes[k].next)
-            place(k, p, span_end[k], delta);
+        for (u32 q = i, k = node.child; k != none; q = span_end[k], k = nodes[k].next)
+            place(k, q, span_end[k], delta);
     else if (next != none)
-        place(next, from_p, to, inner);
+        place(next, from, to, inner);
 }
 }

@@ -155,7 +155,7 @@ extern "C" void regfree(regex_t *preg)
         free(prog->states);
         free(prog->sets);
         free(prog->stamp);
-        free(prog->cache);
+        free_cache(*prog);
         free(prog);
     }
     preg->__re_program = nullptr;

@@ -8,27 +8,32 @@
 
 namespace rt {
 namespace {
-// Readies the simulation's six lists of states: the block to free, or null
-// when there is no memory for it.
-u32 *simulation(Matcher &m, const Program *prog, const u8 *text, int eflags, regmatch_t *cap)
+// The match by following the program's states one by one, into cap[0]:
+// the search unless `known`, then the back-tracker for back-references.
+int simulate(const Program *prog, const u8 *text, int eflags, regmatch_t *cap, bool known, bool any)
 {
+    // Six lists of states.
     u32 states = prog->match_state + 1;
-    u32 *block = static_cast<u32 *>(malloc(6 * states * 4));
-    if (block != nullptr) {
-        m.prog = prog;
-        m.text = text;
-        m.length = static_cast<u32>(strlen(reinterpret_cast<const char *>(text)));
-        m.eflags = eflags;
-        m.cap = cap;
-        m.seen = block;
-        m.list = block + states;
-        m.next_list = m.list + states;
-        m.starts = m.next_list + states;
-        m.next_starts = m.starts + states;
-        m.stack = m.next_starts + states;
-        memset(m.seen, 0, states * 4);
-    }
-    return block;
+    u32 *block = static_cast<u32 *>(calloc(6 * states, 4));
+    if (block == nullptr)
+        return REG_ESPACE;
+    Matcher m{};
+    m.prog = prog;
+    m.text = text;
+    m.length = static_cast<u32>(strlen(reinterpret_cast<const char *>(text)));
+    m.eflags = eflags;
+    m.cap = cap;
+    m.seen = block;
+    m.list = block + states;
+    m.next_list = m.list + states;
+    m.starts = m.next_list + states;
+    m.next_starts = m.starts + states;
+    m.stack = m.next_starts + states;
+    bool found = known || m.search(0, any);
+    if (found && prog->backrefs)
+        found = m.backtrack(static_cast<u32>(cap[0].rm_so));
+    free(block);
+    return m.failed ? REG_ESPACE : found ? 0 : REG_NOMATCH;
 }
 }
 }
@@ -56,50 +61,36 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
         return REG_ESPACE;
     if (!scan.gave_up && (!found || any))
         return found ? 0 : REG_NOMATCH;
-    // The groups' records, the ends of a sequence's elements (one per node)
-    // and the automaton's states a descent keeps (one per position of the
-    // match), on the stack when they are few.
-    u32 groups = prog->groups + 1, words = 2 * groups + prog->node_count + (scan.gave_up ? 0 : eo - so + 1);
-    u32 local[256], *block = local, *lists = nullptr;
-    if (words > 256 && (block = static_cast<u32 *>(malloc(words * 4))) == nullptr)
+    // The groups' records, on the stack when they are few.
+    u32 groups = prog->groups + 1;
+    regmatch_t local_cap[16], *cap = local_cap;
+    if (groups > 16 && (cap = static_cast<regmatch_t *>(malloc(groups * sizeof(regmatch_t)))) == nullptr)
         return REG_ESPACE;
-    auto *cap = reinterpret_cast<regmatch_t *>(block);
     memset(cap, 0xff, groups * sizeof(regmatch_t));
     cap[0] = regmatch_t{static_cast<regoff_t>(so), static_cast<regoff_t>(eo)};
-    Matcher m{};
-    Descent d{prog, scan.gave_up ? nullptr : &scan, &m, cap, block + 2 * groups,
-              reinterpret_cast<DState **>(block + 2 * groups + prog->node_count), nullptr, 0, false};
-    int result = 0;
-    if (scan.gave_up || prog->backrefs) {
-        if ((lists = simulation(m, prog, text, eflags, cap)) == nullptr)
+    int result = scan.gave_up || prog->backrefs ? simulate(prog, text, eflags, cap, !scan.gave_up, any) : 0;
+    if (result == 0 && nmatch > 1 && !prog->backrefs) {
+        // Where each node's part ends, and the states the descent keeps,
+        // one per position of the match.
+        u32 from = static_cast<u32>(cap[0].rm_so), to = static_cast<u32>(cap[0].rm_eo);
+        u32 words = prog->node_count + to - from + 1, local[256], *block = local;
+        if (words > 256 && (block = static_cast<u32 *>(malloc(words * 4))) == nullptr) {
             result = REG_ESPACE;
-        else if (scan.gave_up)
-            found = m.search(0, any);
-        if (lists != nullptr && found && prog->backrefs)
-            found = m.backtrack(static_cast<u32>(cap[0].rm_so));
-    }
-    // A descent loses the automaton's states when its cache is emptied
-    // under it: it begins again once, then with the simulation's passes.
-    for (int tries = 0; result == 0 && found && nmatch > 1 && !prog->backrefs; tries++) {
-        memset(cap + 1, 0xff, (groups - 1) * sizeof(regmatch_t));
-        d.lost = scan.stale = false;
-        d.place(prog->root, static_cast<u32>(cap[0].rm_so), static_cast<u32>(cap[0].rm_eo), 0);
-        if (!d.stopped() || d.scan == nullptr || scan.failed)
-            break;
-        if (tries > 0) {
-            if (lists == nullptr && (lists = simulation(m, prog, text, eflags, cap)) == nullptr)
-                result = REG_ESPACE;
-            d.scan = nullptr;
+        } else {
+            scan.cap = cap;
+            scan.span_end = block;
+            scan.marks = reinterpret_cast<DState **>(block + prog->node_count);
+            scan.keep = true;
+            scan.place(prog->root, from, to, 0);
+            scan.let_go();
+            result = scan.failed ? REG_ESPACE : 0;
+            if (block != local)
+                free(block);
         }
     }
-    if (scan.failed || m.failed)
-        result = REG_ESPACE;
-    else if (result == 0 && !found)
-        result = REG_NOMATCH;
     for (size_t i = 0; result == 0 && i < nmatch; i++)
         pmatch[i] = i < groups ? cap[i] : regmatch_t{-1, -1};
-    free(lists);
-    if (block != local)
-        free(block);
+    if (cap != local_cap)
+        free(cap);
     return result;
 }

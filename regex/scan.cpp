@@ -69,28 +69,20 @@ DState *Scan::step(DState *s, u32 p)
     return t != step_stop ? of_row(t & ~3u) : next(s, c, place, look);
 }
 
-bool Scan::marked(DState *const *marks, u32 k, u32 x)
-{
-    if (stale || prog->epoch != marks_epoch) {
-        stale = true;
-        return false;
-    }
-    return marks[k]->holds(prog->stride, x);
-}
-
 // From state s at p, forward up to `limit` (none: the terminator) or
 // backward down to it. Gives the first position where the state accepts,
 // or with pass_last the last one reached (the lowest, backward), or none;
-// leaves s at the position where the pass ended. With marks, a position p
-// counts only if the state marked there holds `member`. An idle state
-// jumps to the next occurrence of the byte every match begins with.
-u32 Scan::pass(DState *&s, u32 p, u32 limit, int mode, DState *const *marks, u32 mark_from, u32 member)
+// leaves s at the position where the pass ended. With a `member`, a
+// position counts only if the descent's mark there holds it. A start state
+// that only begins threads jumps to the next occurrence of the byte every
+// match begins with.
+u32 Scan::pass(DState *&s, u32 p, u32 limit, int mode, u32 member)
 {
     const Program &pg = *prog;
     bool backward = s->kind & kind_backward;
     u32 found = none;
     for (;;) {
-        if ((s->flags & dstate_accept) && (marks == nullptr || marked(marks, p - mark_from, member))) {
+        if ((s->flags & dstate_accept) && (member == none || marked(p, member))) {
             found = p;
             if (mode == pass_first)
                 break;

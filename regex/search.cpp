@@ -1,5 +1,6 @@
-// The search: all states of the automaton followed at once, one text
-// position at a time, each state tagged with where its match began.
+// The search by simulation, where the deterministic automaton gives up: all
+// states of the program followed at once, one text position at a time,
+// each state tagged with where its match began.
 #include "regex/internal.h"
 
 namespace rt {
@@ -14,17 +15,14 @@ bool Matcher::holds(u8 assertion, u32 p) const
 // Adds to the next list every consuming state that s leads to at position
 // p through splits and assertions that hold there, each tagged with
 // `start`. A state already reached at p is not followed again: the thread
-// that reached it first keeps it. With a filter, only states marked in its
-// row for p are followed. Gives whether `exit` was reached.
+// that reached it first keeps it. Gives whether `exit` was reached.
 bool Matcher::closure(u32 s, u32 p, u32 exit)
 {
-    const u32 *row = filter ? filter + (p - filter_from) * filter_words : nullptr;
     const State *states = prog->states;
     bool reached = false;
     u32 top = 0;
     for (u32 x = s;;) {
-        u32 bit = x - filter_base;
-        if (seen[x] != gen && (row == nullptr || (row[bit >> 5] >> (bit & 31) & 1))) {
+        if (seen[x] != gen) {
             seen[x] = gen;
             const State &st = states[x];
             if (x == exit) {
