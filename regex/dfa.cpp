@@ -1,35 +1,12 @@
-// The deterministic automaton's states: made from the program's states the
-// first time the text leads to them, found again by their sets, and kept in
-// a cache of bounded size that grows to its bound and is then emptied when
-// full.
+// The deterministic automaton's states: the closures of the program's
+// states at a position, the start states and the transitions, made the
+// first time the text leads to them (regex/cache.cpp keeps them).
 #include <stdlib.h>
 #include <string.h>
 #include "regex/internal.h"
 
 namespace rt {
-// Room for states: its free words, and the next block.
-struct Block {
-    u32 *free, *end;
-    Block *next;
-};
-
-// The cache: a block of this header, the hash buckets and the states, and
-// the blocks a descent adds, which go when the cache is next emptied.
-struct Cache {
-    Block room;
-    u32 bytes;              // the room for states
-    u32 mask;               // buckets - 1
-    struct {
-        u32 kind;
-        u32 ctx;
-        DState *state;
-    } starts[32];           // start states by kind and contexts
-    DState *buckets[];
-};
-
 namespace {
-constexpr u32 first_size = 8192, full_size = 262144;
-constexpr u32 header_words = sizeof(DState) / 4;
 constexpr u16 end_of_group = 0xffff;
 constexpr u32 modes = kind_unanchored | kind_last;
 
@@ -40,10 +17,6 @@ bool consumes(const Program &prog, u32 x, u8 c)
         return c == st.arg;
     return st.op == op_any || (st.op == op_set && in_set(prog.sets[st.a], c));
 }
-
-// The largest state: its header, a row and a set of every state, each
-// ending a group.
-u32 largest_state(const Program &prog) { return (header_words + prog.stride) * 4 + (prog.match_state + 1) * 4; }
 
 // A closure: the states reached without reading from those added, at a
 // position whose contexts are left and right, appended to prog.members.
@@ -120,39 +93,6 @@ bool Closure::close()
     return reached;
 }
 
-// The cache's bound, and the next size it grows to.
-u32 bound(const Program &prog)
-{
-    u32 limit = 4 * largest_state(prog);
-    return limit > full_size ? limit : full_size;
-}
-u32 grown(const Program &prog)
-{
-    u32 bytes = prog.cache->bytes * 4;
-    return bytes < bound(prog) ? bytes : bound(prog);
-}
-
-u32 hash_of(u32 kind, const u16 *set, u32 count)
-{
-    u32 h = kind * 0x9e3779b1u;
-    for (u32 k = 0; k < count; k++)
-        h = (h ^ set[k]) * 0x01000193u;
-    return h ^ h >> 15;
-}
-}
-
-bool DState::holds(u32 stride, u32 x)
-{
-    const u16 *s = set(stride);
-    u32 lo = 0, hi = count;
-    while (lo < hi) {
-        u32 mid = (lo + hi) / 2;
-        if (s[mid] < x)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo < count && s[lo] == x;
 }
 
 u8 byte_ctx(const Program &prog, u8 c)
@@ -171,110 +111,6 @@ bool assertion_holds(u8 assertion, u8 left, u8 right)
     case assert_word_edge: return (left ^ right) & ctx_word;
     default: return !((left ^ right) & ctx_word);
     }
-}
-
-// Gives back the cache and the blocks added to it.
-void free_cache(Program &prog)
-{
-    if (prog.cache != nullptr)
-        for (Block *b = prog.cache->room.next, *after; b != nullptr; b = after) {
-            after = b->next;
-            free(b);
-        }
-    free(prog.cache);
-}
-
-// A new, empty cache with room for `bytes` of states, in place of the old
-// one. False when there is no memory for it.
-bool new_cache(Program &prog, u32 bytes)
-{
-    u32 buckets = 16;
-    while (buckets * 256 < bytes)
-        buckets *= 2;
-    Cache *c = static_cast<Cache *>(malloc(sizeof(Cache) + buckets * 4 + bytes));
-    if (c == nullptr)
-        return false;
-    free_cache(prog);
-    prog.cache = c;
-    c->bytes = bytes;
-    c->mask = buckets - 1;
-    memset(c->starts, 0, sizeof c->starts);
-    memset(c->buckets, 0, buckets * 4);
-    c->room = Block{reinterpret_cast<u32 *>(c->buckets + buckets), reinterpret_cast<u32 *>(c->buckets + buckets) + bytes / 4,
-                    nullptr};
-    prog.epoch++;
-    return true;
-}
-
-// A descent that needed more room than the cache had: the cache grows, or
-// at its bound is emptied, and the blocks added go with it.
-void Scan::let_go()
-{
-    keep = false;
-    if (prog->cache->room.next != nullptr)
-        new_cache(*prog, grown(*prog));   // without memory the blocks stay till later
-}
-
-bool make_cache(Program &prog)
-{
-    u32 least = 4 * largest_state(prog);
-    return new_cache(prog, least > first_size ? least : first_size);
-}
-
-// The state of the list in prog.members under `kind` and `ctx`, made if
-// new. When the cache is full it grows fourfold up to its bound; at the
-// bound it is emptied, which ends every state held (the epoch counts it);
-// emptied twice in one call, it is left to the simulation (null). While a
-// descent holds states, new ones go in added blocks instead.
-DState *Scan::intern(u32 kind, u32 ctx, u32 count, u8 flags)
-{
-    Program &pg = *prog;
-    const u16 *set = pg.members;
-    u32 h = hash_of(kind ^ ctx, set, count);
-    for (DState *s = pg.cache->buckets[h & pg.cache->mask]; s != nullptr; s = s->chain)
-        if (s->hash == h && s->kind == kind && s->ctx == ctx && s->count == count &&
-            memcmp(s->set(pg.stride), set, count * 2) == 0)
-            return s;
-    u32 words = header_words + pg.stride + (count + 1) / 2;   // at most a quarter of a block
-    Block *b = &pg.cache->room;
-    if (keep && static_cast<u32>(b->end - b->free) < words && (b = b->next) != nullptr &&
-        static_cast<u32>(b->end - b->free) < words)
-        b = nullptr;
-    if (keep && b == nullptr) {
-        u32 bytes = 4 * largest_state(pg) > first_size ? 4 * largest_state(pg) : first_size;
-        if ((b = static_cast<Block *>(malloc(sizeof(Block) + bytes))) == nullptr) {
-            failed = true;
-            return nullptr;
-        }
-        *b = Block{reinterpret_cast<u32 *>(b + 1), reinterpret_cast<u32 *>(b + 1) + bytes / 4, pg.cache->room.next};
-        pg.cache->room.next = b;
-    }
-    if (static_cast<u32>(b->end - b->free) < words) {
-        if (pg.cache->bytes >= bound(pg) && ++flushes > 1) {
-            gave_up = true;
-            return nullptr;
-        }
-        if (!new_cache(pg, grown(pg))) {
-            failed = true;
-            return nullptr;
-        }
-        b = &pg.cache->room;
-    }
-    DState *s = reinterpret_cast<DState *>(b->free);
-    b->free += words;
-    DState *&bucket = pg.cache->buckets[h & pg.cache->mask];
-    s->kind = kind;
-    s->chain = bucket;
-    s->hash = h;
-    s->count = static_cast<u16>(count);
-    s->flags = flags;
-    s->ctx = static_cast<u8>(ctx);
-    bucket = s;
-    u32 *row = s->row();
-    for (u32 k = 0; k < pg.stride; k++)
-        row[k] = step_stop;
-    memcpy(s->set(pg.stride), set, count * 2);
-    return s;
 }
 
 // The list in prog.members as a state of `kind` at a position of contexts

@@ -206,6 +206,26 @@ inline DState *of_row(u32 row) { return reinterpret_cast<DState *>(row) - 1; }
 // The transition at `place` bytes into a row.
 inline u32 at(const u32 *row, u32 place) { return *reinterpret_cast<const u32 *>(reinterpret_cast<const u8 *>(row) + place); }
 
+// Room for states: its free words, and the next block.
+struct Block {
+    u32 *free, *end;
+    Block *next;
+};
+
+// The cache: a block of this header, the hash buckets and the states, and
+// the blocks a descent adds, which go when the cache is next emptied.
+struct Cache {
+    Block room;
+    u32 bytes;              // the room for states
+    u32 mask;               // buckets - 1
+    struct {
+        u32 kind;
+        u32 ctx;
+        DState *state;
+    } starts[32];           // start states by kind and contexts
+    DState *buckets[];
+};
+
 // One regexec call's use of the automaton.
 struct Scan {
     Program *prog;
