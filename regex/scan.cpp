@@ -5,7 +5,8 @@
 
 namespace rt {
 namespace {
-const u32 *row_of(u32 t) { return reinterpret_cast<const u32 *>(t & ~3u); }
+// The row a transition without bits leads to.
+const u32 *row_of(u32 t) { return reinterpret_cast<const u32 *>(t); }
 
 // The loops that follow transitions already made, until one is flagged or
 // not made (its value), or a bound (0). Forward for a program without
