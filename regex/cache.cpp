@@ -14,11 +14,18 @@ constexpr u32 header_words = sizeof(DState) / 4;
 // ending a group.
 u32 largest_state(const Program &prog) { return (header_words + prog.stride) * 4 + (prog.match_state + 1) * 4; }
 
-// The cache's bound, and the next size it grows to.
+// The first size of the cache and of a block a descent adds, the cache's
+// bound, and the next size it grows to: room for four of the largest state
+// at least.
+u32 least(const Program &prog)
+{
+    u32 room = 4 * largest_state(prog);
+    return room > first_size ? room : first_size;
+}
 u32 bound(const Program &prog)
 {
-    u32 limit = 4 * largest_state(prog);
-    return limit > full_size ? limit : full_size;
+    u32 room = 4 * largest_state(prog);
+    return room > full_size ? room : full_size;
 }
 u32 grown(const Program &prog)
 {
@@ -91,11 +98,7 @@ void Scan::let_go()
         new_cache(*prog, grown(*prog));   // without memory the blocks stay till later
 }
 
-bool make_cache(Program &prog)
-{
-    u32 least = 4 * largest_state(prog);
-    return new_cache(prog, least > first_size ? least : first_size);
-}
+bool make_cache(Program &prog) { return new_cache(prog, least(prog)); }
 
 // The state of the list in prog.members under `kind` and `ctx`, made if
 // new. When the cache is full it grows fourfold up to its bound; at the
@@ -117,7 +120,7 @@ DState *Scan::intern(u32 kind, u32 ctx, u32 count, u8 flags)
         static_cast<u32>(b->end - b->free) < words)
         b = nullptr;
     if (keep && b == nullptr) {
-        u32 bytes = 4 * largest_state(pg) > first_size ? 4 * largest_state(pg) : first_size;
+        u32 bytes = least(pg);
         if ((b = static_cast<Block *>(malloc(sizeof(Block) + bytes))) == nullptr) {
             failed = true;
             return nullptr;

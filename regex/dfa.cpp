@@ -191,9 +191,10 @@ DState *Scan::next(DState *s, u8 c, u32 place, u8 look, u32 depth)
     }
     if (mode != 0 && !begins) {
         DState *first = start_at(fresh, from);
-        u32 t = first ? first->row()[place / 4] : 0;
-        then = t != step_stop ? of_row(t & ~3u) : first ? next(first, c, place, look, 1) : nullptr;
-        if (then == nullptr)
+        if (first == nullptr)
+            return nullptr;
+        u32 t = first->row()[place / 4];
+        if ((then = t != step_stop ? of_row(t & ~3u) : next(first, c, place, look, 1)) == nullptr)
             return nullptr;
     }
     Closure cl(pg, kind, ctx);

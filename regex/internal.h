@@ -113,15 +113,16 @@ struct Program {
     u16 offset[256];        // byte -> the place of its class in a row, in bytes
     u8 look[256];           // byte -> the place of its context in a row; [0]: the text's end, set per call
     u32 stride;             // transitions in a row
-    // The splits that lead to state y: from split_to[y], each a split's way
-    // k + 1 (split k / 2, its first or second), linked by split_next[k].
+    // The splits that lead to state y: split_to[y] is 0 or k + 1 for way k
+    // (split k / 2, its first way if k is even), and split_next[k] is the
+    // next way to y in the same form.
     u16 *split_to, *split_next;
     u32 *stamp;             // per state: the closure that last reached it
     u32 stamp_gen;
     u16 *work, *members;    // a closure's stack and result
     u16 *held;              // two lists being stepped
     Cache *cache;           // null until the first regexec
-    u32 epoch;              // flushes of the cache so far
+    u32 epoch;              // caches made so far: a state's transitions are kept only within one
 };
 
 // Builds the automaton's tables; false when there is no memory for them.
@@ -194,12 +195,12 @@ struct DState {
     u32 kind;
     DState *chain;          // the next state in its hash bucket
     u32 hash;
-    u16 count;              // members of the set
+    u16 count;              // entries of the list, the ends of groups included
     u8 flags;
     u8 ctx;                 // beginning threads: the contexts of the position, left << 2 | right
     u32 *row() { return reinterpret_cast<u32 *>(this + 1); }
     u16 *set(u32 stride) { return reinterpret_cast<u16 *>(row() + stride); }
-    // Whether the set, sorted, holds state x.
+    // Whether the list, sorted (a backward state's), holds state x.
     bool holds(u32 stride, u32 x);
 };
 inline DState *of_row(u32 row) { return reinterpret_cast<DState *>(row) - 1; }
@@ -213,7 +214,7 @@ struct Block {
 };
 
 // The cache: a block of this header, the hash buckets and the states, and
-// the blocks a descent adds, which go when the cache is next emptied.
+// the blocks a descent adds, which go after it (see Scan::let_go).
 struct Cache {
     Block room;
     u32 bytes;              // the room for states
@@ -232,9 +233,9 @@ struct Scan {
     const u8 *text;
     u32 length;             // none until known
     u8 start_ctx, end_ctx;  // the context bits of the text's edges
-    u32 flushes;            // in this call
+    u32 flushes;            // times the full cache was emptied in this call
     bool failed;            // out of memory
-    bool gave_up;           // the cache was flushed too often: simulate
+    bool gave_up;           // emptied twice: the simulation takes over
     bool keep;              // a descent holds states: the cache is not emptied
     // The descent's: the groups, where each node's part ends, and a state
     // per position of the match.

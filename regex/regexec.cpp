@@ -38,6 +38,31 @@ int simulate(const Program *prog, const u8 *text, int eflags, regmatch_t *cap, b
 }
 }
 
+namespace rt {
+namespace {
+// The groups' parts of the match in cap[0], by the descent.
+int place_groups(Scan &scan, regmatch_t *cap)
+{
+    // Where each node's part ends, and the states the descent keeps, one
+    // per position of the match: on the stack when they are few.
+    const Program &pg = *scan.prog;
+    u32 from = static_cast<u32>(cap[0].rm_so), to = static_cast<u32>(cap[0].rm_eo);
+    u32 words = pg.node_count + to - from + 1, local[256], *block = local;
+    if (words > 256 && (block = static_cast<u32 *>(malloc(words * 4))) == nullptr)
+        return REG_ESPACE;
+    scan.cap = cap;
+    scan.span_end = block;
+    scan.marks = reinterpret_cast<DState **>(block + pg.node_count);
+    scan.keep = true;
+    scan.place(pg.root, from, to, 0);
+    scan.let_go();
+    if (block != local)
+        free(block);
+    return scan.failed ? REG_ESPACE : 0;
+}
+}
+}
+
 extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, regmatch_t *pmatch, int eflags)
 {
     using namespace rt;
@@ -69,25 +94,8 @@ extern "C" int regexec(const regex_t *preg, const char *string, size_t nmatch, r
     memset(cap, 0xff, groups * sizeof(regmatch_t));
     cap[0] = regmatch_t{static_cast<regoff_t>(so), static_cast<regoff_t>(eo)};
     int result = scan.gave_up || prog->backrefs ? simulate(prog, text, eflags, cap, !scan.gave_up, any) : 0;
-    if (result == 0 && nmatch > 1 && !prog->backrefs) {
-        // Where each node's part ends, and the states the descent keeps,
-        // one per position of the match.
-        u32 from = static_cast<u32>(cap[0].rm_so), to = static_cast<u32>(cap[0].rm_eo);
-        u32 words = prog->node_count + to - from + 1, local[256], *block = local;
-        if (words > 256 && (block = static_cast<u32 *>(malloc(words * 4))) == nullptr) {
-            result = REG_ESPACE;
-        } else {
-            scan.cap = cap;
-            scan.span_end = block;
-            scan.marks = reinterpret_cast<DState **>(block + prog->node_count);
-            scan.keep = true;
-            scan.place(prog->root, from, to, 0);
-            scan.let_go();
-            result = scan.failed ? REG_ESPACE : 0;
-            if (block != local)
-                free(block);
-        }
-    }
+    if (result == 0 && nmatch > 1 && !prog->backrefs)
+        result = place_groups(scan, cap);
     for (size_t i = 0; result == 0 && i < nmatch; i++)
         pmatch[i] = i < groups ? cap[i] : regmatch_t{-1, -1};
     if (cap != local_cap)
