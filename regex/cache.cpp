@@ -109,10 +109,12 @@ DState *Scan::intern(u32 kind, u32 ctx, u32 count, u8 flags)
 {
     Program &pg = *prog;
     const u16 *set = pg.members;
-    u32 h = hash_of(kind ^ ctx, set, count);
+    // A start state's list is the threads begun at its position: another
+    // state with the same list holds threads begun before.
+    u32 h = hash_of(kind ^ ctx ^ (flags & dstate_begins) << 8, set, count);
     for (DState *s = pg.cache->buckets[h & pg.cache->mask]; s != nullptr; s = s->chain)
         if (s->hash == h && s->kind == kind && s->ctx == ctx && s->count == count &&
-            memcmp(s->set(pg.stride), set, count * 2) == 0)
+            ((s->flags ^ flags) & dstate_begins) == 0 && memcmp(s->set(pg.stride), set, count * 2) == 0)
             return s;
     u32 words = header_words + pg.stride + (count + 1) / 2;   // at most a quarter of a block
     Block *b = &pg.cache->room;
