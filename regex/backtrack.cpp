@@ -249,7 +249,8 @@ bool Matcher::backtrack(u32 from)
             b.relaxed = b.wanted = false;
             found = b.span(prog->root, s, s + e, nullptr) ||
                     (b.wanted && !failed && (b.relaxed = true, b.span(prog->root, s, s + e, nullptr)));
-            cap[0] = regmatch_t{static_cast<regoff_t>(s), static_cast<regoff_t>(s + e)};
+            if (found)
+                cap[0] = regmatch_t{static_cast<regoff_t>(s), static_cast<regoff_t>(s + e)};
         }
     }
     free(b.undo);
