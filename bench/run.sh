@@ -78,6 +78,11 @@ sscanf|200|350||`sscanf("12345 678", "%d %d")`
 strtoul|500|150||`strtoul`, 10 digits
 getenv|500|150||`getenv`, last of 20 entries
 regexec|10|||`regexec` of a 10-character ERE, `[0-9]+ ms$`, against a 1000-byte line
+regex_log|20|||`regexec` per log line of 64 KiB: `^([0-9]{4})-([0-9]{2})-…(.*)$`, 8 `pmatch` entries
+regex_address|50|||`regexec` per prose line of 64 KiB, an address now and then: `[A-Za-z0-9._%+-]+@…`, 1 entry
+regex_comment|200|||`regexec` per line of a 64 KiB configuration file: `^[[:space:]]*#`, `REG_NOSUB`
+regex_words|10|||`regexec` per prose line of 64 KiB: an alternation of 50 words, `REG_NOSUB`
+regex_words_groups|10|||`regexec` per prose line of 64 KiB: the same 50 words, 2 `pmatch` entries
 regex_star_200|1|||`regexec` of `(a*)*b` against a text of 200 a (no match)
 regex_star_400|1|||`regexec` of `(a*)*b` against a text of 400 a (no match)
 regex_alt_100|1|||`regexec` of (a or aa), starred, then c, against a text of 100 a (no match)

@@ -22,10 +22,11 @@ struct Failures {
 };
 
 // After a node: the rest of a sequence from `node` over [from, to], or, with
-// `iterate`, the repeat `node` after `count` iterations, up to `to`.
+// `iterate`, the repeat `node` after `count` iterations, up to `to` (2: the
+// last iteration matched nothing).
 struct Cont {
     u32 node, from, to, count;
-    bool iterate;
+    u8 iterate;
     const Cont *next;
     Failures *failures;
 };
@@ -39,6 +40,8 @@ struct Backtracker {
     Matcher &m;
     const Node *nodes;
     u32 steps, depth;
+    bool relaxed;           // an iteration may match nothing at the end to leave its groups so
+    bool wanted;            // the match tried might have needed that
     Saved *undo;
     u32 undo_count, undo_cap;
 
@@ -48,13 +51,13 @@ struct Backtracker {
     }
     bool resume(const Cont *k)
     {
-        return k == nullptr || (k->iterate ? repeat(k->node, k->from, k->to, k->count, k->next, k->failures)
+        return k == nullptr || (k->iterate ? repeat(k->node, k->from, k->to, k->count, k->next, k->failures, k->iterate > 1)
                                            : sequence(k->node, k->from, k->to, k->next));
     }
     bool span(u32 n, u32 i, u32 j, const Cont *k);
     bool match(u32 n, u32 i, u32 j, const Cont *k);
     bool sequence(u32 n, u32 i, u32 j, const Cont *k);
-    bool repeat(u32 n, u32 c, u32 j, u32 t, const Cont *k, Failures *failures);
+    bool repeat(u32 n, u32 c, u32 j, u32 t, const Cont *k, Failures *failures, bool empty = false);
     bool iteration(u32 n, u32 c, u32 e, u32 j, u32 t, const Cont *k, Failures *failures);
     bool same_text(u32 g, u32 i, u32 length) const;
 };
@@ -133,22 +136,30 @@ bool Backtracker::sequence(u32 n, u32 i, u32 j, const Cont *k)
     if (rest_max < room && room - rest_max > lo)
         lo = room - rest_max;
     for (u32 t = hi; t + 1 > lo && !m.failed; t--) {
-        Cont rest{node.next, i + t, j, 0, false, k, nullptr};
+        Cont rest{node.next, i + t, j, 0, 0, k, nullptr};
         if (span(n, i, i + t, &rest))
             return true;
     }
     return false;
 }
 
-// Repeat n from c to exactly j after t iterations. Iterations are as long
-// as possible; one matches nothing only when the repeat needs it, or when
-// the repeat matches nothing and its operand can.
-bool Backtracker::repeat(u32 n, u32 c, u32 j, u32 t, const Cont *k, Failures *failures)
+// Repeat n from c to exactly j after t iterations (the last matched
+// nothing: `empty`). Iterations are as long as possible; one matches
+// nothing when the repeat needs it, when the repeat matches nothing and its
+// operand can, or, relaxed, at the end, to leave the groups inside empty
+// for what follows (a back-reference to them).
+bool Backtracker::repeat(u32 n, u32 c, u32 j, u32 t, const Cont *k, Failures *failures, bool empty)
 {
     const Node &node = nodes[n];
     if (c == j) {
-        if (t >= node.min && t > 0)
-            return resume(k);
+        if (t >= node.min && t > 0) {
+            if (resume(k))
+                return true;
+            if (empty || t >= node.max || node.first_group == node.end_group)
+                return false;
+            wanted = true;
+            return relaxed && iteration(n, c, c, j, t, k, failures);
+        }
         return (t < node.max && iteration(n, c, c, j, t, k, failures)) || (t >= node.min && resume(k));
     }
     if (t >= node.max)
@@ -194,7 +205,7 @@ bool Backtracker::iteration(u32 n, u32 c, u32 e, u32 j, u32 t, const Cont *k, Fa
         undo[undo_count++] = Saved{g, m.cap[g]};
         m.cap[g] = regmatch_t{-1, -1};
     }
-    Cont rest{n, e, j, t + 1, true, k, failures};
+    Cont rest{n, e, j, t + 1, static_cast<u8>(c == e ? 2 : 1), k, failures};
     if (span(node.child, c, e, &rest))
         return true;
     while (undo_count > mark) {
@@ -223,7 +234,7 @@ bool Backtracker::same_text(u32 g, u32 i, u32 length) const
 // found none before).
 bool Matcher::backtrack(u32 from)
 {
-    Backtracker b{*this, prog->nodes, 0, 0, nullptr, 0, 0};
+    Backtracker b{*this, prog->nodes, 0, 0, false, false, nullptr, 0, 0};
     const Node &root = prog->nodes[prog->root];
     bool found = false;
     for (u32 s = from; s <= length && !found && !failed; s++) {
@@ -232,12 +243,15 @@ bool Matcher::backtrack(u32 from)
             break;
         if (root.min_len > 0 && !in_set(prog->first, text[s]))
             continue;
-        for (u32 e = room < root.max_len ? room : root.max_len; e + 1 > root.min_len && !failed; e--)
-            if (b.span(prog->root, s, s + e, nullptr)) {
+        // A match with an iteration that matches nothing only to leave its
+        // groups so is taken when there is none of the same length without.
+        for (u32 e = room < root.max_len ? room : root.max_len; !found && e + 1 > root.min_len && !failed; e--) {
+            b.relaxed = b.wanted = false;
+            found = b.span(prog->root, s, s + e, nullptr) ||
+                    (b.wanted && !failed && (b.relaxed = true, b.span(prog->root, s, s + e, nullptr)));
+            if (found)
                 cap[0] = regmatch_t{static_cast<regoff_t>(s), static_cast<regoff_t>(s + e)};
-                found = true;
-                break;
-            }
+        }
     }
     free(b.undo);
     return found;

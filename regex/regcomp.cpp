@@ -118,6 +118,12 @@ Program *build(Parser &ps, u32 root)
     prog->backrefs = ps.backrefs;
     if (ps.nodes[root].min_len > 0)
         add_first(ps.nodes, ps.sets, root, prog->first);
+    if (!prepare(*prog)) {
+        free(prog->states);
+        free(prog);
+        ps.error = REG_ESPACE;
+        return nullptr;
+    }
     return prog;
 }
 }
@@ -148,6 +154,8 @@ extern "C" void regfree(regex_t *preg)
         free(prog->nodes);
         free(prog->states);
         free(prog->sets);
+        free(prog->stamp);
+        free_cache(*prog);
         free(prog);
     }
     preg->__re_program = nullptr;

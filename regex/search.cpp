@@ -1,39 +1,28 @@
-// The search: all states of the automaton followed at once, one text
-// position at a time, each state tagged with where its match began.
+// The search by simulation, where the deterministic automaton gives up: all
+// states of the program followed at once, one text position at a time,
+// each state tagged with where its match began.
 #include "regex/internal.h"
 
 namespace rt {
 bool Matcher::holds(u8 assertion, u32 p) const
 {
-    bool lines = prog->cflags & REG_NEWLINE;
-    if (assertion == assert_bol)
-        return p == 0 ? !(eflags & REG_NOTBOL) : lines && text[p - 1] == '\n';
-    if (assertion == assert_eol)
-        return p == length ? !(eflags & REG_NOTEOL) : lines && text[p] == '\n';
-    // text[length] is the terminator, not a word byte.
-    bool before = p > 0 && is_word_byte(text[p - 1]), after = is_word_byte(text[p]);
-    switch (assertion) {
-    case assert_word_start: return !before && after;
-    case assert_word_end: return before && !after;
-    case assert_word_edge: return before != after;
-    default: return before == after;
-    }
+    // text[length] is the terminator: no word byte, no newline.
+    u8 left = p == 0 ? (eflags & REG_NOTBOL ? 0 : ctx_line) : byte_ctx(*prog, text[p - 1]);
+    u8 right = p == length ? (eflags & REG_NOTEOL ? 0 : ctx_line) : byte_ctx(*prog, text[p]);
+    return assertion_holds(assertion, left, right);
 }
 
 // Adds to the next list every consuming state that s leads to at position
 // p through splits and assertions that hold there, each tagged with
 // `start`. A state already reached at p is not followed again: the thread
-// that reached it first keeps it. With a filter, only states marked in its
-// row for p are followed. Gives whether `exit` was reached.
+// that reached it first keeps it. Gives whether `exit` was reached.
 bool Matcher::closure(u32 s, u32 p, u32 exit)
 {
-    const u32 *row = filter ? filter + (p - filter_from) * filter_words : nullptr;
     const State *states = prog->states;
     bool reached = false;
     u32 top = 0;
     for (u32 x = s;;) {
-        u32 bit = x - filter_base;
-        if (seen[x] != gen && (row == nullptr || (row[bit >> 5] >> (bit & 31) & 1))) {
+        if (seen[x] != gen) {
             seen[x] = gen;
             const State &st = states[x];
             if (x == exit) {

@@ -142,6 +142,10 @@ static const struct {
     { E, 0, "(a)*\\1", "aa", "(0,2)(0,1)" },
     { E, 0, "x(a)?\\1", "x", "nomatch" },            /* an unset group matches nothing */
     { B, 0, "\\(a*\\)*\\1", "aab", "(0,2)(0,1)" },
+    /* an iteration matches nothing when what follows needs it to */
+    { B, 0, "a\\(b*\\)*x\\1", "abx", "(0,3)(2,2)" },
+    { B, 0, "\\(a*\\)*\\1", "aba", "(0,1)(1,1)" },
+    { E, 0, "(a|b*)*c\\1", "abc", "(0,3)(2,2)" },
     { B, 0, "\\(a\\)\\(b\\)*\\2", "ab", "nomatch" },
     { B, 0, "\\(.*\\)\\1", "abcabc", "(0,6)(0,3)" },
     { B, 0, "\\(.\\)\\1", "xabbc", "(2,4)(2,3)" },
@@ -374,6 +378,45 @@ static void pathological(void)
     alarm(0);
 }
 
+/* The automaton regexec builds as it goes has a bounded cache: a pattern
+   with thousands of states, (a|b)*a(a|b){12}, over a long text of random a
+   and b fills it, more than once within a call, and it is emptied in the
+   middle of the text. The match and its groups stay what the rules give:
+   from the start to the furthest end 13 bytes after an a. */
+static void cache(void)
+{
+    static const struct { size_t length; unsigned long seed; } runs[] = {
+        { 30000, 1 }, { 2000, 7 }, { 30000, 99 }, { 14, 5 },
+    };
+    regex_t re;
+    unsigned int r;
+    if (!CHECK_INT("cache pattern", regcomp(&re, "(a|b)*a(a|b){12}", REG_EXTENDED), 0))
+        return;
+    for (r = 0; r < COUNT(runs); r++) {
+        char *text = malloc(runs[r].length + 1), name[40];
+        unsigned long x = runs[r].seed;
+        size_t i, end = 0;
+        regmatch_t m[3];
+        for (i = 0; i < runs[r].length; i++) {
+            x ^= x << 13 & 0xffffffff;
+            x ^= x >> 17;
+            x ^= x << 5 & 0xffffffff;
+            text[i] = (char)('a' + (x >> 7) % 2);
+            if (i >= 12 && text[i - 12] == 'a')
+                end = i + 1;
+        }
+        text[runs[r].length] = 0;
+        snprintf(name, sizeof name, "cache run %u", r);
+        if (CHECK_INT(name, regexec(&re, text, 3, m, 0), end ? 0 : REG_NOMATCH) && end) {
+            CHECK(name, m[0].rm_so == 0 && (size_t)m[0].rm_eo == end);
+            CHECK(name, end == 13 ? m[1].rm_so == -1 : (size_t)m[1].rm_eo == end - 13 && (size_t)m[1].rm_so == end - 14);
+            CHECK(name, (size_t)m[2].rm_so == end - 1 && (size_t)m[2].rm_eo == end);
+        }
+        free(text);
+    }
+    regfree(&re);
+}
+
 /* Everything regcomp and regexec take is given back: the heap ends as it began. */
 static void heap(void)
 {
@@ -403,6 +446,7 @@ int main(void)
     reporting();
     texts();
     pathological();
+    cache();
     check_in_child("heap", heap);
     return check_done("regex");
 }
