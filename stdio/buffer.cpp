@@ -30,7 +30,6 @@ namespace {
 // zeros cost nothing until they are touched.
 constinit StreamBuffer standard_records[2] = {};
 constinit char standard_data[2][BUFSIZ] = {};
-inline bool has_standard_data(const StreamBuffer *b) { return b->fd < 2 && b->base == standard_data[b->fd]; }
 
 // What fstat tells of a descriptor: whether it can seek (a file or a block
 // device), and the size its buffer should have: BUFSIZ, or the descriptor's
@@ -63,31 +62,16 @@ void unlink_buffer(StreamBuffer *b)
 }
 }
 
-// Standard input and output ask the kernel only when their buffer is first
-// filled or first full, so that a short program's output costs no fstat; a
-// larger block size then gets a larger buffer.
+// Standard input and output keep their static buffers; what fstat says of
+// them is asked when input first needs the kernel (the read ahead can then
+// be given back, or topped up, on a file).
 void settle_buffer(StreamBuffer *b)
 {
-    if (b->kind != kind_unknown)
-        return;
-    u32 size = ask_kernel(b);
-    if (size <= b->size || !has_standard_data(b))
-        return;
-    if (auto *p = static_cast<char *>(malloc(size))) {
-        u32 pending = b->pending();
-        bool writing = b->out().end != b->base;
-        memcpy(p, b->base, pending);
-        b->base = p;
-        b->size = size;
-        b->owns_base = 1;
-        make_idle(b);
-        b->out().ptr = b->base + pending;
-        if (writing)
-            b->out().end = b->base + size;
-    }
+    if (b->kind == kind_unknown)
+        ask_kernel(b);
 }
 
-[[gnu::always_inline]] inline void join(StreamBuffer *b, StreamState *s)
+void link_buffer(StreamBuffer *b, StreamState *s)
 {
     b->next = stream_buffers;
     stream_buffers = b;
@@ -126,11 +110,9 @@ StreamBuffer *make_buffer(int fd, StreamState *s)
         return nullptr;
     }
     make_idle(b);
-    join(b, s);
+    link_buffer(b, s);
     return b;
 }
-
-void link_buffer(StreamBuffer *b, StreamState *s) { join(b, s); }
 
 // Standard error is unbuffered, standard output line buffered on a
 // terminal (one question: its settings, which only a terminal has),
@@ -264,13 +246,7 @@ void sync_all_streams()
     int saved = errno;
     for (StreamBuffer *b = stream_buffers; b != nullptr; b = b->next) {
         StreamState *s = &stream_states[b->fd];
-        Window &out = b->out();
-        if (u32 n = static_cast<u32>(out.ptr - b->base); n != 0 && (s->flags & stream_memory) == 0) {
-            out.ptr = b->base;
-            write_fully(b->base, n, handle(b->fd));
-        } else {
-            flush_output(s);
-        }
+        flush_output(s);
         if (b->in().ptr != b->in().end || (s->flags & stream_pushed) != 0)
             give_back_input(s);
     }

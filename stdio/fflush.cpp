@@ -59,16 +59,13 @@ extern "C" int setvbuf(FILE *stream, char *buffer, int mode, size_t size)
         return 0;
     rt::sync_stream(s);
     rt::free_buffer(s);
-    s->mode = mode == _IOFBF ? rt::mode_full : mode == _IOLBF ? rt::mode_line : rt::mode_none;
+    static_assert(rt::mode_full == _IOFBF + 1 && rt::mode_line == _IOLBF + 1 && rt::mode_none == _IONBF + 1);
+    s->mode = static_cast<rt::u8>(mode + 1);
     if (buffer != nullptr && size != 0 && mode != _IONBF) {
         auto *b = static_cast<rt::StreamBuffer *>(malloc(sizeof(rt::StreamBuffer)));
         if (b == nullptr)
             return EOF;
-        *b = {};
-        b->base = buffer;
-        b->size = static_cast<rt::u32>(size);
-        b->fd = rt::descriptor(stream);
-        b->owns_record = 1;
+        *b = {buffer, static_cast<rt::u32>(size), nullptr, rt::descriptor(stream), 0, 1, rt::kind_unknown};
         rt::make_idle(b);
         rt::link_buffer(b, s);
     }

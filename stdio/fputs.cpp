@@ -43,8 +43,6 @@ extern "C" int puts(const char *text)
         }
     }
     // The newline goes out even when the text did not: the line still ends.
-    // Each call moves at most what it is given, so the sum tells both.
-    rt::u32 n = strlen(text);
-    rt::u32 moved = rt::put_bytes(stdout, text, n);
-    return moved + rt::put_bytes(stdout, "\n", 1) == n + 1 ? 1 : EOF;
+    int written = fputs(text, stdout);
+    return (fputc('\n', stdout) != EOF) & (written != EOF) ? 1 : EOF;
 }

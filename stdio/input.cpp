@@ -1,5 +1,6 @@
 // The input side of a stream: the bytes that can be taken now, and one
 // kernel read to refill them when there are none.
+#include <string.h>
 #include "stdio/internal.h"
 
 namespace rt {
@@ -54,6 +55,24 @@ u32 input_window(FILE *stream, const char *&bytes)
         return static_cast<u32>(w.end - w.ptr);
     }
     return refill(s, descriptor(stream), bytes);
+}
+
+u32 take_input(FILE *stream, char *to, u32 n)
+{
+    StreamState *s = stream_state(stream);
+    if (s == nullptr || n == 0)
+        return 0;
+    u32 got = 0;
+    if (s->flags & stream_pushed) {
+        s->flags &= ~stream_pushed;
+        to[got++] = static_cast<char>(s->pushed);
+    }
+    Window &w = read_windows[reinterpret_cast<u32>(stream)];
+    u32 k = static_cast<u32>(w.end - w.ptr);
+    k = k < n - got ? k : n - got;
+    memcpy(to + got, w.ptr, k);
+    w.ptr += k;
+    return got + k;
 }
 
 // The window was the pushed byte when there was one.

@@ -103,10 +103,13 @@ int read_once(StreamState *s, int fd, void *buffer, u32 count);
 u32 input_window(FILE *stream, const char *&bytes);
 // The first n bytes of the window were used.
 void input_taken(FILE *stream, u32 n);
+// Up to n of the bytes read ahead (a pushed byte first) copied to `to`,
+// with no kernel call: their number.
+u32 take_input(FILE *stream, char *to, u32 n);
 
 // The buffering mode of a stream, decided at its first use when it did not
 // ask for one; its buffer, made when there is none (null without memory);
-// standard input and output learn the descriptor's block size late.
+// standard input and output learn what the descriptor is late.
 u8 stream_mode(StreamState *s, int fd);
 StreamBuffer *make_buffer(int fd, StreamState *s);
 // A buffer record joins the list and becomes the stream's.

@@ -37,14 +37,10 @@ u32 put_bytes(FILE *stream, const char *bytes, u32 n)
     // large as the buffer straight from the caller's memory.
     StreamState *s = stream_state(stream);
     if (n >= b->size - b->pending()) {
-        if (b->kind == kind_unknown)
-            settle_buffer(b);
-        if (n >= b->size - b->pending()) {
-            if (b->pending() != 0 && !flush_output(s))
-                return 0;
-            if (n >= b->size)
-                return static_cast<u32>(write_fully(bytes, n, stream));
-        }
+        if (b->pending() != 0 && !flush_output(s))
+            return 0;
+        if (n >= b->size)
+            return static_cast<u32>(write_fully(bytes, n, stream));
     }
     memcpy(b->out().ptr, bytes, n);
     b->out().ptr += n;

@@ -11,25 +11,19 @@
 extern "C" ssize_t read(int fd, void *buffer, size_t count)
 {
     rt::StreamState *s = rt::fd_state(fd);
+    if (s == nullptr || (s->buffer == nullptr && (s->flags & rt::stream_pushed) == 0))
+        return syscall_entry(rt::nr_read, fd, buffer, count);
+    stream_flush_fd(fd);
     char *p = static_cast<char *>(buffer);
-    size_t got = 0;
-    if (s != nullptr && s->buffer != nullptr)
-        stream_flush_fd(fd);
-    // The window never needs a refill while bytes are unread.
-    while (s != nullptr && got < count && rt::unread_bytes(s) != 0) {
-        const char *window;
-        size_t n = rt::input_window(rt::handle(fd), window);
-        n = n < count - got ? n : count - got;
-        memcpy(p + got, window, n);
-        rt::input_taken(rt::handle(fd), n);
-        got += n;
-    }
-    if (got != 0 && (got == count || s->buffer == nullptr || s->buffer->kind != rt::kind_seekable))
-        return static_cast<ssize_t>(got);
-    int saved = errno;
-    int more = syscall_entry(rt::nr_read, fd, p + got, count - got);
+    size_t got = rt::take_input(rt::handle(fd), p, count);
     if (got == 0)
-        return more;
-    errno = saved;
-    return static_cast<ssize_t>(got + (more > 0 ? more : 0));
+        return syscall_entry(rt::nr_read, fd, buffer, count);
+    if (got < count && s->buffer != nullptr && s->buffer->kind == rt::kind_seekable) {
+        int saved = errno;
+        int more = syscall_entry(rt::nr_read, fd, p + got, count - got);
+        if (more > 0)
+            got += static_cast<size_t>(more);
+        errno = saved;
+    }
+    return static_cast<ssize_t>(got);
 }

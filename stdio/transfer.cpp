@@ -10,7 +10,7 @@ namespace rt {
 namespace {
 // One call, made again when a signal cut it short; errno is set back to 0
 // first, as the caller never asked about the interruption.
-[[gnu::always_inline]] inline u32 call_once(int nr, int fd, const void *p, u32 count)
+u32 call_once(int nr, int fd, const void *p, u32 count)
 {
     for (;;) {
         // Any result but -1 is a count, even one above 2 GiB.

@@ -79,38 +79,33 @@ int print(FILE *stream, const char *format, va_list ap)
     StreamBuffer *b = output_buffer(stream);
     if (b == nullptr)
         return print_at_once(stream, format, ap, true);
-    char *room = b->out().ptr;
-    u32 space = b->size - b->pending();
     StreamState *s = stream_state(stream);
+    u32 space = b->size - b->pending();
+    va_list again;
+    va_copy(again, ap);
     // A format without a conversion is its own text.
     u32 n = literal_length(format);
     int length = static_cast<int>(n);
-    if (n < space && format[n] == 0) {
-        memcpy(room, format, n);
+    if (format[n] == 0 && n < space) {
+        memcpy(b->out().ptr, format, n);
     } else {
-        va_list again;
-        va_copy(again, ap);
-        length = vsnprintf(room, space, format, ap);
+        length = vsnprintf(b->out().ptr, space, format, ap);
         n = static_cast<u32>(length);
+        // Too large for the room left: the buffer is emptied and the text
+        // made again there, or in a block of its own when larger still.
         if (length >= 0 && n >= space) {
-            // The room left was too small: the buffer is emptied, and the
-            // text made again where it fits.
-            u32 moved = 0;
             if (n >= b->size)
-                moved = print_large(stream, n, format, again, true);
-            else if (flush_output(s))
-                moved = vsnprintf(b->base, b->size, format, again);
-            room = b->base;
-            n = b->size <= moved ? 0 : moved;
-            if (moved != static_cast<u32>(length) || n == 0) {
-                va_end(again);
-                return result(length, moved);
-            }
+                length = result(length, print_large(stream, n, format, again, true)), n = 0;
+            else if (!flush_output(s))
+                length = -1;
+            else
+                vsnprintf(b->base, b->size, format, again);
         }
-        va_end(again);
-        if (length < 0)
-            return -1;
     }
+    va_end(again);
+    if (length < 0)
+        return -1;
+    char *room = b->out().ptr;
     b->out().ptr = room + n;
     return output_added(s, room, n) ? length : -1;
 }
