@@ -67,7 +67,7 @@ fgets|200|musl||`fgets`, a 100-byte line from a pipe
 getline|1|musl|22|`getline`: the lines of 64 KiB of 76-byte lines in a file, `fopen` to `fclose`
 fgetc_lines|1|musl|22|`fgetc`: the same lines counted a byte at a time
 copy_bytes|1|musl|41|`fgetc` + `fputc`: 64 KiB copied a byte at a time, file to file
-printf_lines|1|musl|5|`printf("%d\n")` 2000 times to a file, the exit's flush included
+printf_lines|1|musl|5|`printf("%d\n")` 2000 times to a file, the flush at exit included
 fread_blocks|1|musl|23|`fread` of 64 KiB in 4 KiB blocks from a file
 fwrite_blocks|1|musl|21|`fwrite` of 64 KiB in 4 KiB blocks to a file
 malloc_free|1000|100||`malloc(100)` + `free`
