@@ -11,7 +11,7 @@ int main(int argc, char **argv)
     if (lines_write("copy-in.txt") != 0)
         return 1;
     for (i = 0; i < n; i++) {
-        FILE *in = fopen("copy-in.txt", "r"), *out = fopen("copy-out.txt", "w");
+        FILE *in = lines_open("copy-in.txt"), *out = fopen("copy-out.txt", "w");
         if (in == 0 || out == 0)
             return 1;
         while ((c = fgetc(in)) != EOF) {
@@ -22,8 +22,5 @@ int main(int argc, char **argv)
         if (fclose(out) != 0)
             return 1;
     }
-    bench_sink = copied;
-    if (bench_checking(argc))
-        bench_report("bytes", copied);
-    return bench_checking(argc) && copied != n * sizeof lines_text;
+    return lines_done(argc, "bytes", copied, n * sizeof lines_text);
 }

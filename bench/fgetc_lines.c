@@ -11,15 +11,12 @@ int main(int argc, char **argv)
     if (lines_write("fgetc.txt") != 0)
         return 1;
     for (i = 0; i < n; i++) {
-        FILE *f = fopen("fgetc.txt", "r");
+        FILE *f = lines_open("fgetc.txt");
         if (f == 0)
             return 1;
         while ((c = fgetc(f)) != EOF)
             lines += c == '\n';
         fclose(f);
     }
-    bench_sink = lines;
-    if (bench_checking(argc))
-        bench_report("lines", lines);
-    return bench_checking(argc) && lines != n * LINE_COUNT;
+    return lines_done(argc, "lines", lines, n * LINE_COUNT);
 }

@@ -12,15 +12,12 @@ int main(int argc, char **argv)
     if (lines_write("fread.txt") != 0)
         return 1;
     for (i = 0; i < n; i++) {
-        FILE *f = fopen("fread.txt", "r");
+        FILE *f = lines_open("fread.txt");
         if (f == 0)
             return 1;
         while ((got = fread(block, 1, sizeof block, f)) > 0)
             total += got;
         fclose(f);
     }
-    bench_sink = total;
-    if (bench_checking(argc))
-        bench_report("bytes", total);
-    return bench_checking(argc) && total != n * sizeof lines_text;
+    return lines_done(argc, "bytes", total, n * sizeof lines_text);
 }

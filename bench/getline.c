@@ -13,15 +13,12 @@ int main(int argc, char **argv)
     if (lines_write("getline.txt") != 0)
         return 1;
     for (i = 0; i < n; i++) {
-        FILE *f = fopen("getline.txt", "r");
+        FILE *f = lines_open("getline.txt");
         if (f == 0)
             return 1;
         while (getline(&line, &size, f) > 0)
             lines++;
         fclose(f);
     }
-    bench_sink = lines;
-    if (bench_checking(argc))
-        bench_report("lines", lines);
-    return bench_checking(argc) && lines != n * LINE_COUNT;
+    return lines_done(argc, "lines", lines, n * LINE_COUNT);
 }

@@ -5,7 +5,9 @@
 #ifndef LINES_H
 #define LINES_H
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
+#include "bench.h"
 
 #define LINE_BYTES 76
 #define LINE_COUNT 862     /* 65512 bytes */
@@ -21,5 +23,18 @@ static inline int lines_write(const char *path)
     if (fd < 0 || write(fd, lines_text, sizeof lines_text) != (long)sizeof lines_text)
         return -1;
     return close(fd);
+}
+
+/* The file just written, opened for reading; null ends the client. */
+static inline FILE *lines_open(const char *path) { return fopen(path, "r"); }
+
+/* The end of a client: the sink, the check run's report, and its verdict
+   (0 when what was counted is what was wanted). */
+static inline int lines_done(int argc, const char *name, unsigned long got, unsigned long want)
+{
+    bench_sink = got;
+    if (bench_checking(argc))
+        bench_report(name, got);
+    return bench_checking(argc) && got != want;
 }
 #endif
