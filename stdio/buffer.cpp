@@ -65,7 +65,7 @@ void unlink_buffer(StreamBuffer *b)
 // Standard input and output keep their static buffers; what fstat says of
 // them is asked when input first needs the kernel (the read ahead can then
 // be given back, or topped up, on a file).
-void settle_buffer(StreamBuffer *b)
+void learn_kind(StreamBuffer *b)
 {
     if (b->kind == kind_unknown)
         ask_kernel(b);
@@ -93,7 +93,7 @@ namespace {
     u32 size = ask_kernel(&probe);
     auto *b = size != 0 ? static_cast<StreamBuffer *>(malloc(sizeof(StreamBuffer) + size)) : nullptr;
     if (b != nullptr)
-        *b = {reinterpret_cast<char *>(b + 1), size, nullptr, fd, 0, 1, probe.kind};
+        *b = {reinterpret_cast<char *>(b + 1), size, nullptr, fd, 1, probe.kind};
     return b;
 }
 }
@@ -105,7 +105,7 @@ StreamBuffer *make_buffer(int fd, StreamState *s)
     StreamBuffer *b;
     if (fd < 2) {
         b = &standard_records[fd];
-        *b = {standard_data[fd], BUFSIZ, nullptr, fd, 0, 0, kind_unknown};
+        *b = {standard_data[fd], BUFSIZ, nullptr, fd, 0, kind_unknown};
     } else if ((b = allocate_buffer(fd)) == nullptr) {
         return nullptr;
     }
@@ -214,8 +214,6 @@ void free_buffer(StreamState *s)
     if (StreamBuffer *b = s->buffer) {
         b->in() = b->out() = {};
         unlink_buffer(b);
-        if (b->owns_base)
-            free(b->base);
         if (b->owns_record)
             free(b);
         s->buffer = nullptr;

@@ -65,7 +65,7 @@ extern "C" int setvbuf(FILE *stream, char *buffer, int mode, size_t size)
         auto *b = static_cast<rt::StreamBuffer *>(malloc(sizeof(rt::StreamBuffer)));
         if (b == nullptr)
             return EOF;
-        *b = {buffer, static_cast<rt::u32>(size), nullptr, rt::descriptor(stream), 0, 1, rt::kind_unknown};
+        *b = {buffer, static_cast<rt::u32>(size), nullptr, rt::descriptor(stream), 1, rt::kind_unknown};
         rt::make_idle(b);
         rt::link_buffer(b, s);
     }

@@ -27,7 +27,7 @@ u32 refill(StreamState *s, int fd, const char *&bytes)
         return 1;
     }
     flush_output(s);
-    settle_buffer(b);
+    learn_kind(b);
     int n = read_once(s, fd, b->base, b->size);
     make_idle(b);
     if (n <= 0)

@@ -39,7 +39,6 @@ struct StreamBuffer {
     u32 size;
     StreamBuffer *next;         // every buffer, for fflush(NULL), fork and exit
     int fd;
-    u8 owns_base;               // base was allocated apart from the record
     u8 owns_record;             // the record (and its data) was allocated
     u8 kind;                    // what fstat said: not yet asked, a file that
                                 // can seek, or anything else
@@ -108,13 +107,14 @@ void input_taken(FILE *stream, u32 n);
 u32 take_input(FILE *stream, char *to, u32 n);
 
 // The buffering mode of a stream, decided at its first use when it did not
-// ask for one; its buffer, made when there is none (null without memory);
-// standard input and output learn what the descriptor is late.
+// ask for one; its buffer, made when there is none (null without memory).
 u8 stream_mode(StreamState *s, int fd);
 StreamBuffer *make_buffer(int fd, StreamState *s);
 // A buffer record joins the list and becomes the stream's.
 void link_buffer(StreamBuffer *b, StreamState *s);
-void settle_buffer(StreamBuffer *b);
+// Whether the descriptor can seek, asked once: standard input and output
+// ask when input first needs the kernel.
+void learn_kind(StreamBuffer *b);
 // Line-buffered streams' partial lines written, before input needs the kernel.
 void flush_partial_lines();
 // Where a buffer is empty and neither read nor written, its windows are.
