@@ -14,7 +14,7 @@
 #include "syscalls/internal.h"
 
 extern "C" {
-constinit rt::StreamBuffer *stream_buffers = nullptr;
+constinit rt::u32 buffered_bound = 0;
 constinit rt::u8 in_vfork_child = 0;
 }
 
@@ -51,15 +51,6 @@ u32 ask_kernel(StreamBuffer *b)
     errno = saved;
     return size;
 }
-
-void unlink_buffer(StreamBuffer *b)
-{
-    for (StreamBuffer **p = &stream_buffers; *p != nullptr; p = &(*p)->next)
-        if (*p == b) {
-            *p = b->next;
-            return;
-        }
-}
 }
 
 // Standard input and output keep their static buffers; what fstat says of
@@ -73,9 +64,9 @@ void learn_kind(StreamBuffer *b)
 
 void link_buffer(StreamBuffer *b, StreamState *s)
 {
-    b->next = stream_buffers;
-    stream_buffers = b;
     s->buffer = b;
+    if (static_cast<u32>(b->fd) >= buffered_bound)
+        buffered_bound = static_cast<u32>(b->fd) + 1;
     // From now on exit has output to write.
     if (exit_hook == _exit)
         exit_hook = exit_with_streams;
@@ -93,7 +84,7 @@ namespace {
     u32 size = ask_kernel(&probe);
     auto *b = size != 0 ? static_cast<StreamBuffer *>(malloc(sizeof(StreamBuffer) + size)) : nullptr;
     if (b != nullptr)
-        *b = {reinterpret_cast<char *>(b + 1), size, nullptr, fd, 1, probe.kind};
+        *b = {reinterpret_cast<char *>(b + 1), size, fd, 1, probe.kind};
     return b;
 }
 }
@@ -105,7 +96,7 @@ StreamBuffer *make_buffer(int fd, StreamState *s)
     StreamBuffer *b;
     if (fd < 2) {
         b = &standard_records[fd];
-        *b = {standard_data[fd], BUFSIZ, nullptr, fd, 0, kind_unknown};
+        *b = {standard_data[fd], BUFSIZ, fd, 0, kind_unknown};
     } else if ((b = allocate_buffer(fd)) == nullptr) {
         return nullptr;
     }
@@ -163,11 +154,10 @@ bool output_added(StreamState *s, const char *added, u32 n)
 void flush_partial_lines()
 {
     partial_line = false;
-    for (StreamBuffer *b = stream_buffers; b != nullptr; b = b->next) {
-        StreamState *s = &stream_states[b->fd];
+    each_buffered([](StreamState *s) {
         if (s->mode == mode_line)
             flush_output(s);
-    }
+    });
 }
 
 u32 unread_bytes(const StreamState *s)
@@ -213,7 +203,6 @@ void free_buffer(StreamState *s)
 {
     if (StreamBuffer *b = s->buffer) {
         b->in() = b->out() = {};
-        unlink_buffer(b);
         if (b->owns_record)
             free(b);
         s->buffer = nullptr;
@@ -242,19 +231,17 @@ bool release_stream(int fd)
 void sync_all_streams()
 {
     int saved = errno;
-    for (StreamBuffer *b = stream_buffers; b != nullptr; b = b->next) {
-        StreamState *s = &stream_states[b->fd];
+    each_buffered([](StreamState *s) {
         flush_output(s);
-        if (b->in().ptr != b->in().end || (s->flags & stream_pushed) != 0)
+        if (s->buffer->in().ptr != s->buffer->in().end || (s->flags & stream_pushed) != 0)
             give_back_input(s);
-    }
+    });
     errno = saved;
 }
 
 void drop_stream_input()
 {
-    for (StreamBuffer *b = stream_buffers; b != nullptr; b = b->next)
-        drop_input(&stream_states[b->fd]);
+    each_buffered(drop_input);
 }
 }
 

@@ -12,12 +12,11 @@ extern "C" int fflush(FILE *stream)
 {
     if (stream == nullptr) {
         bool written = true;
-        for (rt::StreamBuffer *b = rt::stream_buffers; b != nullptr; b = b->next) {
-            rt::StreamState *s = &rt::stream_states[b->fd];
+        rt::each_buffered([&](rt::StreamState *s) {
             written &= rt::flush_output(s);
             if (s->flags & rt::stream_memory)
-                rt::memory_publish(b->fd);
-        }
+                rt::memory_publish(s->buffer->fd);
+        });
         return written ? 0 : EOF;
     }
     rt::StreamState *s = rt::stream_state(stream);
@@ -65,7 +64,7 @@ extern "C" int setvbuf(FILE *stream, char *buffer, int mode, size_t size)
         auto *b = static_cast<rt::StreamBuffer *>(malloc(sizeof(rt::StreamBuffer)));
         if (b == nullptr)
             return EOF;
-        *b = {buffer, static_cast<rt::u32>(size), nullptr, rt::descriptor(stream), 1, rt::kind_unknown};
+        *b = {buffer, static_cast<rt::u32>(size), rt::descriptor(stream), 1, rt::kind_unknown};
         rt::make_idle(b);
         rt::link_buffer(b, s);
     }

@@ -3,31 +3,11 @@
 #include <stdio.h>
 #include <string.h>
 #include "stdio/internal.h"
-#include "string/internal.h"
 
 extern "C" int fputs(const char *text, FILE *stream)
 {
     rt::u32 n = strlen(text);
     return rt::put_bytes(stream, text, n) == n ? static_cast<int>(n) : EOF;
-}
-
-namespace rt {
-namespace {
-// Copies text with its NUL into [p, stop): the place of the NUL, or null
-// when it does not fit. Words are read from a word boundary, so no read
-// crosses into a page the text does not reach.
-char *copy_text(char *p, char *stop, const char *t)
-{
-    for (; (reinterpret_cast<u32>(t) & 3) != 0; p++, t++)
-        if (p == stop || (*p = *t) == 0)
-            return p != stop ? p : nullptr;
-    for (Word w; stop - p >= 4 && zero_bytes(w = *reinterpret_cast<const Word *>(t)) == 0; p += 4, t += 4)
-        __builtin_memcpy(p, &w, 4);
-    for (;; p++, t++)
-        if (p == stop || (*p = *t) == 0)
-            return p != stop ? p : nullptr;
-}
-}
 }
 
 extern "C" int puts(const char *text)
@@ -36,10 +16,10 @@ extern "C" int puts(const char *text)
     // when it fits with its newline.
     if (rt::StreamBuffer *b = rt::output_buffer(stdout)) {
         char *start = b->out().ptr;
-        if (char *p = rt::copy_text(start, b->base + b->size - 1, text)) {
+        if (char *p = rt::copy_text<false>(start, b->base + b->size - 1, text)) {
             *p++ = '\n';
             b->out().ptr = p;
-            return rt::stream_states[1].mode != rt::mode_line || rt::output_added(&rt::stream_states[1], start, static_cast<rt::u32>(p - start)) ? 1 : EOF;
+            return rt::output_added(&rt::stream_states[1], start, static_cast<rt::u32>(p - start)) ? 1 : EOF;
         }
     }
     // The newline goes out even when the text did not: the line still ends.

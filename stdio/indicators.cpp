@@ -1,6 +1,5 @@
 // feof, ferror, clearerr, ungetc: what a stream remembers.
 #include <stdio.h>
-#include <string.h>
 #include "stdio/internal.h"
 
 namespace rt {
@@ -23,36 +22,26 @@ extern "C" void clearerr(FILE *stream)
 }
 
 // A byte pushed back goes into the buffer just before the next byte to be
-// read: where bytes have been read there is room, and at the buffer's start
-// the unread bytes move up to make it, unless they fill the buffer. A
-// stream without a buffer has one slot, which must be read before another
-// push. It ends the stream's end of file, as the byte is there to read
-// again.
+// read, where bytes have been read from it; where none have (or there is no
+// buffer) it takes the stream's one slot, read before the buffer, and a
+// further push fails until that byte is read. It ends the stream's end of
+// file, as the byte is there to read again.
 extern "C" int ungetc(int c, FILE *stream)
 {
     rt::StreamState *s = rt::stream_state(stream);
-    if (c == EOF || s == nullptr)
+    if (c == EOF || s == nullptr || (s->flags & rt::stream_pushed) != 0)
         return EOF;
-    if (rt::StreamBuffer *b = s->buffer) {
+    rt::StreamBuffer *b = s->buffer;
+    if (b != nullptr && b->pending() != 0) {
         // Output is written out first.
-        if (b->pending() != 0) {
-            rt::flush_output(s);
-            rt::make_idle(b);
-        }
-        rt::Window &w = b->in();
-        if (w.ptr == b->base) {
-            if (w.end == b->base + b->size)
-                return EOF;
-            memmove(b->base + 1, b->base, static_cast<rt::u32>(w.end - b->base));
-            w.ptr++;
-            w.end++;
-        }
-        *--w.ptr = static_cast<char>(c);
-    } else if ((s->flags & rt::stream_pushed) == 0) {
+        rt::flush_output(s);
+        rt::make_idle(b);
+    }
+    if (b != nullptr && b->in().ptr != b->base) {
+        *--b->in().ptr = static_cast<char>(c);
+    } else {
         s->pushed = static_cast<unsigned char>(c);
         s->flags |= rt::stream_pushed;
-    } else {
-        return EOF;
     }
     s->flags &= ~rt::stream_eof;
     return static_cast<unsigned char>(c);

@@ -20,7 +20,7 @@ u32 refill(StreamState *s, int fd, const char *&bytes)
     if (b == nullptr && stream_mode(s, fd) != mode_none)
         b = make_buffer(fd, s);
     if (b == nullptr) {
-        if (read_once(s, fd, &s->pushed, 1) != 1)
+        if (read_once(fd, &s->pushed, 1) != 1)
             return 0;
         s->flags |= stream_pushed;
         bytes = reinterpret_cast<const char *>(&s->pushed);
@@ -28,13 +28,11 @@ u32 refill(StreamState *s, int fd, const char *&bytes)
     }
     flush_output(s);
     learn_kind(b);
-    int n = read_once(s, fd, b->base, b->size);
+    u32 n = read_once(fd, b->base, b->size);
     make_idle(b);
-    if (n <= 0)
-        return 0;
     b->in().end += n;
     bytes = b->base;
-    return static_cast<u32>(n);
+    return n;
 }
 }
 

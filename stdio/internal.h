@@ -4,6 +4,8 @@
 #define TERN_STDIO_INTERNAL_H
 #include <stdio.h>
 #include "internal/base.h"
+#include "string/internal.h"
+#include "syscalls/internal.h"
 
 // Called by the stubs of the kernel calls (syscalls/calls.def): before a
 // call that closes a descriptor, one that writes or otherwise needs its
@@ -37,7 +39,6 @@ extern Window write_windows[stream_bound + 1];
 struct StreamBuffer {
     char *base;
     u32 size;
-    StreamBuffer *next;         // every buffer, for fflush(NULL), fork and exit
     int fd;
     u8 owns_record;             // the record (and its data) was allocated
     u8 kind;                    // what fstat said: not yet asked, a file that
@@ -67,8 +68,17 @@ struct StreamState {
 static_assert(sizeof(StreamState) == 8);
 extern pid_t stream_children[stream_bound];
 extern StreamState stream_states[stream_bound];
-// The first of the buffers; null while no stream has one (the stubs test it).
-extern "C" StreamBuffer *stream_buffers;
+// One past the highest descriptor whose stream has had a buffer: 0 while
+// none has (the stubs test it), and the end of the walks of fflush(NULL),
+// fork and exit.
+extern "C" u32 buffered_bound;
+template <class F>
+void each_buffered(F f)
+{
+    for (u32 fd = 0; fd < buffered_bound; fd++)
+        if (stream_states[fd].buffer != nullptr)
+            f(&stream_states[fd]);
+}
 // Set while a vfork child runs on its parent's memory: it must leave the
 // parent's streams alone.
 extern "C" u8 in_vfork_child;
@@ -84,67 +94,97 @@ inline StreamState *stream_state(FILE *stream)
 inline StreamState *fd_state(int fd) { return stream_state(handle(fd)); }
 
 
-// The kernel loops: up to count bytes, repeating a call cut short by a
-// signal (errno is set back to 0 first) and continuing after a partial
-// transfer. They stop at end of file, on a write of nothing and on any
-// other failure, and return the number of bytes moved; a failure leaves
-// errno as the kernel set it, and a short transfer sets the stream's
-// end-of-file or error indicator. They see no buffer.
-size_t read_fully(void *buffer, size_t count, FILE *stream);
-size_t write_fully(const void *buffer, size_t count, FILE *stream);
-// One read of up to count bytes, made again after a signal: its count, 0 at
-// end of file, -1 on a failure; the indicators record the last two.
-int read_once(StreamState *s, int fd, void *buffer, u32 count);
+// The kernel loop: up to count bytes, repeating a call cut short by a
+// signal and, unless once, continuing after a partial transfer. It stops at
+// end of file, on a write of nothing and on any other failure, and returns
+// the number of bytes moved; a failure leaves errno as the kernel set it,
+// and a read of nothing or a failure sets the stream's end-of-file or error
+// indicator. It sees no buffer. read_once is one read of up to count bytes
+// (what a pipe or terminal gives at once).
+[[gnu::regparm(3)]] u32 transfer(int nr, int fd, const char *p, u32 count, bool once);
+inline u32 read_fully(void *buffer, u32 count, FILE *stream)
+{
+    return transfer(nr_read, descriptor(stream), static_cast<const char *>(buffer), count, false);
+}
+inline u32 write_fully(const void *buffer, u32 count, FILE *stream)
+{
+    return transfer(nr_write, descriptor(stream), static_cast<const char *>(buffer), count, false);
+}
+inline u32 read_once(int fd, void *buffer, u32 count) { return transfer(nr_read, fd, static_cast<const char *>(buffer), count, true); }
 
 // Input: the bytes that can be taken now, refilling (one kernel call) when
 // there are none: their number, 0 at end of file or on an error. A pushed
 // byte comes first; an unbuffered stream gives one byte at a time.
-u32 input_window(FILE *stream, const char *&bytes);
+[[gnu::regparm(3)]] u32 input_window(FILE *stream, const char *&bytes);
 // The first n bytes of the window were used.
-void input_taken(FILE *stream, u32 n);
+[[gnu::regparm(3)]] void input_taken(FILE *stream, u32 n);
 // Up to n of the bytes read ahead (a pushed byte first) copied to `to`,
 // with no kernel call: their number.
-u32 take_input(FILE *stream, char *to, u32 n);
+[[gnu::regparm(3)]] u32 take_input(FILE *stream, char *to, u32 n);
 
 // The buffering mode of a stream, decided at its first use when it did not
 // ask for one; its buffer, made when there is none (null without memory).
-u8 stream_mode(StreamState *s, int fd);
-StreamBuffer *make_buffer(int fd, StreamState *s);
+[[gnu::regparm(3)]] u8 stream_mode(StreamState *s, int fd);
+[[gnu::regparm(3)]] StreamBuffer *make_buffer(int fd, StreamState *s);
 // A buffer record joins the list and becomes the stream's.
-void link_buffer(StreamBuffer *b, StreamState *s);
+[[gnu::regparm(3)]] void link_buffer(StreamBuffer *b, StreamState *s);
 // Whether the descriptor can seek, asked once: standard input and output
 // ask when input first needs the kernel.
-void learn_kind(StreamBuffer *b);
+[[gnu::regparm(3)]] void learn_kind(StreamBuffer *b);
 // Line-buffered streams' partial lines written, before input needs the kernel.
 void flush_partial_lines();
 // Where a buffer is empty and neither read nor written, its windows are.
 [[gnu::always_inline]] inline void make_idle(StreamBuffer *b) { b->in() = b->out() = {b->base, b->base}; }
 // The bytes read but not yet taken (a pushed byte counts), and dropping them.
-u32 unread_bytes(const StreamState *s);
-void drop_input(StreamState *s);
+[[gnu::regparm(3)]] u32 unread_bytes(const StreamState *s);
+[[gnu::regparm(3)]] void drop_input(StreamState *s);
 
 // Output: n bytes into the stream, by its buffering mode. The number of
 // them that went out or into the buffer: n, or fewer when a write failed
 // (errno and the error indicator set).
-u32 put_bytes(FILE *stream, const char *bytes, u32 n);
+[[gnu::regparm(3)]] u32 put_bytes(FILE *stream, const char *bytes, u32 n);
+// Copies text with its NUL into [p, stop), stopping at the first '%' too
+// when Percent: the place of the byte that ended the copy (a NUL, or '%'),
+// or null when the text does not fit. Words are read from a word boundary,
+// so no read crosses into a page the text does not reach, and stored
+// whole: the bytes past the end land in room the text does not claim.
+template <bool Percent>
+char *copy_text(char *p, char *stop, const char *t)
+{
+    auto ends = [](char c) { return c == 0 || (Percent && c == '%'); };
+    for (; (reinterpret_cast<u32>(t) & 3) != 0; p++, t++)
+        if (p == stop || ends(*p = *t))
+            return p != stop ? p : nullptr;
+    for (; stop - p >= 4; p += 4, t += 4) {
+        Word w = *reinterpret_cast<const Word *>(t);
+        __builtin_memcpy(p, &w, 4);
+        // The lowest flagged byte is the first that ends the text.
+        if (Word z = zero_bytes(w) | (Percent ? zero_bytes(w ^ 0x25252525u) : 0))
+            return p + (__builtin_ctz(z) >> 3);
+    }
+    for (;; p++, t++)
+        if (p == stop || ends(*p = *t))
+            return p != stop ? p : nullptr;
+}
+
 // The buffer of a stream about to be written to, emptied of input and made
 // when there is none; null for an unbuffered stream.
-StreamBuffer *output_buffer(FILE *stream);
+[[gnu::regparm(3)]] StreamBuffer *output_buffer(FILE *stream);
 // The pending output written: false when that failed.
-bool flush_output(StreamState *s);
+[[gnu::regparm(3)]] bool flush_output(StreamState *s);
 // After output was added: written out when the mode asks for it now.
-bool output_added(StreamState *s, const char *added, u32 n);
+[[gnu::regparm(3)]] bool output_added(StreamState *s, const char *added, u32 n);
 
 // Input read ahead goes back to the kernel where the descriptor can seek
 // (its offset moves back to the stream's position); false when it cannot.
-bool give_back_input(StreamState *s);
+[[gnu::regparm(3)]] bool give_back_input(StreamState *s);
 // Pending output written and input given back; nothing else changes.
-bool sync_stream(StreamState *s);
+[[gnu::regparm(3)]] bool sync_stream(StreamState *s);
 // The buffer released, nothing written; with the state cleared too (a
 // descriptor just opened); or synced first (one closed or taken over).
-void free_buffer(StreamState *s);
-void discard_stream(int fd);
-bool release_stream(int fd);
+[[gnu::regparm(3)]] void free_buffer(StreamState *s);
+[[gnu::regparm(3)]] void discard_stream(int fd);
+[[gnu::regparm(3)]] bool release_stream(int fd);
 // The stream of a descriptor just opened (-1: null), starting clean.
 inline FILE *open_stream(int fd)
 {
@@ -160,9 +200,9 @@ void drop_stream_input();
 // many fit (the rest fails with ENOSPC, a read-only stream's all with
 // EBADF); the caller's buffer or block brought up to date; the record
 // dropped with the stream.
-u32 memory_room(StreamState *s, int fd, u32 n);
-void memory_publish(int fd);
-void memory_forget(int fd);
+[[gnu::regparm(3)]] u32 memory_room(StreamState *s, int fd, u32 n);
+[[gnu::regparm(3)]] void memory_publish(int fd);
+[[gnu::regparm(3)]] void memory_forget(int fd);
 
 // The kernel log: its descriptor (-1 while closed), the options of the last
 // successful openlog and the identity put before each line.

@@ -29,13 +29,13 @@
     .endm
 
 /* The stub of a call that must see the pending output of the descriptor in
-   word 1, or (fd_word 0) every stream's: while no stream has a buffer, two
+   word 1, or (fd_word 0) every stream's: while no stream has had a buffer, two
    instructions more than a plain stub. */
     .macro STREAM_STUB name, nr, hook, fd_word
     .globl \name
     .type \name, @function
 \name:
-    cmpl $0, stream_buffers
+    cmpl $0, buffered_bound
     je 1f
     .if \fd_word
     pushl 4(%esp)

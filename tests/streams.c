@@ -129,9 +129,9 @@ static void push_back(void)
     CHECK_INT("fgetc", fgetc(f), 'x');
     CHECK_INT("ungetc gives back its byte", ungetc('q', f), 'q');
     CHECK_INT("ftell counts it", ftell(f), 0);
-    CHECK_INT("a second push-back at the buffer's start", ungetc('r', f), 'r');
-    CHECK_INT("and a third", ungetc('s', f), 's');
-    CHECK("fgets sees them, the last first", fgets(buf, sizeof buf, f) == buf && strcmp(buf, "srqyz\n") == 0);
+    CHECK_INT("a second push-back at the buffer's start takes the slot", ungetc('r', f), 'r');
+    CHECK_INT("a third waits for the slot to be read", ungetc('s', f), EOF);
+    CHECK("fgets sees them, the last first", fgets(buf, sizeof buf, f) == buf && strcmp(buf, "rqyz\n") == 0);
     CHECK_INT("ungetc of EOF", ungetc(EOF, f), EOF);
     CHECK_INT("end of file", fgetc(f), EOF);
     CHECK_INT("ungetc of 0xff after the end", ungetc(0x1ff, f), 0xff);

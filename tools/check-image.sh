@@ -21,7 +21,7 @@ fi
 # C names assembly uses), a libgcc helper or a linker-made boundary.
 internal='_start runtime_init exit_hook syscall_entry syscall_stub_entry syscall_result
 socketcall_entry socketcall_stub_entry signal_return_trampoline signal_return_with_info
-stream_forget stream_flush_fd streams_before_fork stream_buffers in_vfork_child'
+stream_forget stream_flush_fd streams_before_fork buffered_bound in_vfork_child'
 for sym in $(nm -g --defined-only "$image" | awk '{print $3}'); do
     case $sym in
     _ZN2rt*|_ZNK2rt*|_ZZN2rt*) continue ;;
