@@ -33,13 +33,6 @@ constinit bool exiting = false;
     }
     exit_with_streams(status);
 }
-
-// The streams written out, with no handler to run first.
-[[noreturn]] void exit_with_streams(int status)
-{
-    sync_all_streams();
-    _exit(status);
-}
 }
 
 extern "C" int on_exit(void (*function)(int, void *), void *argument)

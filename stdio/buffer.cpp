@@ -64,6 +64,7 @@ void learn_kind(StreamBuffer *b)
 
 void link_buffer(StreamBuffer *b, StreamState *s)
 {
+    make_idle(b);
     s->buffer = b;
     if (static_cast<u32>(b->fd) >= buffered_bound)
         buffered_bound = static_cast<u32>(b->fd) + 1;
@@ -89,26 +90,13 @@ namespace {
 }
 }
 
-// The buffer of a stream whose mode buffers it; null when there is none to
-// be had (the stream is then unbuffered for this call).
+// The buffer of a stream that has none: null when its mode is unbuffered,
+// or when there is none to be had (the stream is then unbuffered for this
+// call). A stream that did not ask for a mode gets it at its first use:
+// standard error unbuffered, standard output line buffered on a terminal
+// (one question: its settings, which only a terminal has), everything else
+// fully buffered.
 StreamBuffer *make_buffer(int fd, StreamState *s)
-{
-    StreamBuffer *b;
-    if (fd < 2) {
-        b = &standard_records[fd];
-        *b = {standard_data[fd], BUFSIZ, fd, 0, kind_unknown};
-    } else if ((b = allocate_buffer(fd)) == nullptr) {
-        return nullptr;
-    }
-    make_idle(b);
-    link_buffer(b, s);
-    return b;
-}
-
-// Standard error is unbuffered, standard output line buffered on a
-// terminal (one question: its settings, which only a terminal has),
-// everything else fully buffered.
-u8 stream_mode(StreamState *s, int fd)
 {
     if (s->mode == mode_unset) {
         s->mode = mode_full;
@@ -117,12 +105,22 @@ u8 stream_mode(StreamState *s, int fd)
         } else if (fd == 1) {
             int saved = errno;
             struct termios settings;
-            if (syscall_entry(nr_ioctl, 1, TCGETS, &settings) == 0)
+            if (syscall3(nr_ioctl, 1, TCGETS, reinterpret_cast<u32>(&settings)) == 0)
                 s->mode = mode_line;
             errno = saved;
         }
     }
-    return s->mode;
+    if (s->mode == mode_none)
+        return nullptr;
+    StreamBuffer *b;
+    if (fd < 2) {
+        b = &standard_records[fd];
+        *b = {standard_data[fd], BUFSIZ, fd, 0, kind_unknown};
+    } else if ((b = allocate_buffer(fd)) == nullptr) {
+        return nullptr;
+    }
+    link_buffer(b, s);
+    return b;
 }
 
 bool flush_output(StreamState *s)
@@ -202,7 +200,8 @@ bool sync_stream(StreamState *s)
 void free_buffer(StreamState *s)
 {
     if (StreamBuffer *b = s->buffer) {
-        b->in() = b->out() = {};
+        b->in() = {};
+        b->out() = {};
         if (b->owns_record)
             free(b);
         s->buffer = nullptr;
@@ -237,6 +236,14 @@ void sync_all_streams()
             give_back_input(s);
     });
     errno = saved;
+}
+
+// Exit with no handler to run first; kept apart from the handlers, whose
+// frames are realigned for the client's code.
+[[noreturn]] void exit_with_streams(int status)
+{
+    sync_all_streams();
+    _exit(status);
 }
 
 void drop_stream_input()

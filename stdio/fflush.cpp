@@ -65,7 +65,6 @@ extern "C" int setvbuf(FILE *stream, char *buffer, int mode, size_t size)
         if (b == nullptr)
             return EOF;
         *b = {buffer, static_cast<rt::u32>(size), rt::descriptor(stream), 1, rt::kind_unknown};
-        rt::make_idle(b);
         rt::link_buffer(b, s);
     }
     return 0;

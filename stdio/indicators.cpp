@@ -32,11 +32,9 @@ extern "C" int ungetc(int c, FILE *stream)
     if (c == EOF || s == nullptr || (s->flags & rt::stream_pushed) != 0)
         return EOF;
     rt::StreamBuffer *b = s->buffer;
-    if (b != nullptr && b->pending() != 0) {
-        // Output is written out first.
+    // Output is written out first; the read window is then empty.
+    if (b != nullptr && b->pending() != 0)
         rt::flush_output(s);
-        rt::make_idle(b);
-    }
     if (b != nullptr && b->in().ptr != b->base) {
         *--b->in().ptr = static_cast<char>(c);
     } else {

@@ -17,7 +17,7 @@ u32 refill(StreamState *s, int fd, const char *&bytes)
     if (partial_line)
         flush_partial_lines();
     StreamBuffer *b = s->buffer;
-    if (b == nullptr && stream_mode(s, fd) != mode_none)
+    if (b == nullptr)
         b = make_buffer(fd, s);
     if (b == nullptr) {
         if (read_once(fd, &s->pushed, 1) != 1)

@@ -122,11 +122,11 @@ inline u32 read_once(int fd, void *buffer, u32 count) { return transfer(nr_read,
 // with no kernel call: their number.
 [[gnu::regparm(3)]] u32 take_input(FILE *stream, char *to, u32 n);
 
-// The buffering mode of a stream, decided at its first use when it did not
-// ask for one; its buffer, made when there is none (null without memory).
-[[gnu::regparm(3)]] u8 stream_mode(StreamState *s, int fd);
+// The buffer of a stream that has none, made when its mode (decided at its
+// first use when it did not ask for one) buffers it: null for an unbuffered
+// stream or without memory.
 [[gnu::regparm(3)]] StreamBuffer *make_buffer(int fd, StreamState *s);
-// A buffer record joins the list and becomes the stream's.
+// A buffer record becomes the stream's, idle.
 [[gnu::regparm(3)]] void link_buffer(StreamBuffer *b, StreamState *s);
 // Whether the descriptor can seek, asked once: standard input and output
 // ask when input first needs the kernel.
@@ -134,7 +134,11 @@ inline u32 read_once(int fd, void *buffer, u32 count) { return transfer(nr_read,
 // Line-buffered streams' partial lines written, before input needs the kernel.
 void flush_partial_lines();
 // Where a buffer is empty and neither read nor written, its windows are.
-[[gnu::always_inline]] inline void make_idle(StreamBuffer *b) { b->in() = b->out() = {b->base, b->base}; }
+[[gnu::always_inline]] inline void make_idle(StreamBuffer *b)
+{
+    b->in() = {b->base, b->base};
+    b->out() = {b->base, b->base};
+}
 // The bytes read but not yet taken (a pushed byte counts), and dropping them.
 [[gnu::regparm(3)]] u32 unread_bytes(const StreamState *s);
 [[gnu::regparm(3)]] void drop_input(StreamState *s);

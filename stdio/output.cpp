@@ -16,8 +16,7 @@ StreamBuffer *output_buffer(FILE *stream)
     StreamBuffer *b = s->buffer;
     Window &in = read_windows[reinterpret_cast<u32>(stream)];
     if (b == nullptr) {
-        // Unbuffered streams never have one.
-        if (stream_mode(s, descriptor(stream)) == mode_none || (b = make_buffer(descriptor(stream), s)) == nullptr)
+        if ((b = make_buffer(descriptor(stream), s)) == nullptr)
             return nullptr;
     } else if (in.ptr != in.end) {
         if (!give_back_input(s))

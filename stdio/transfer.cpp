@@ -13,7 +13,7 @@ u32 transfer(int nr, int fd, const char *p, u32 count, bool once)
 {
     u32 total = 0;
     while (count != 0) {
-        auto r = static_cast<u32>(syscall_entry(nr, fd, p, count));
+        auto r = static_cast<u32>(syscall3(nr, static_cast<u32>(fd), reinterpret_cast<u32>(p), count));
         if (r == static_cast<u32>(-1) && errno == EINTR) {
             errno = 0;
             continue;

@@ -50,7 +50,8 @@ int print(FILE *stream, const char *format, va_list ap, bool through_stream)
     } else {
         moved = b != nullptr ? put_bytes(stream, text, n) : static_cast<u32>(write_fully(text, n, stream));
     }
-    free(block);
+    if (block != nullptr)
+        free(block);
     return moved == n ? length : -1;
 }
 }

@@ -28,30 +28,36 @@
     .size \name, . - \name
     .endm
 
-/* The stub of a call that must see the pending output of the descriptor in
-   word 1, or (fd_word 0) every stream's: while no stream has had a buffer, two
-   instructions more than a plain stub. */
-    .macro STREAM_STUB name, nr, hook, fd_word
-    .globl \name
-    .type \name, @function
-\name:
+/* The entries of the calls that must see the streams first: the pending
+   output of the descriptor in word 1, or every stream. While no stream has
+   had a buffer, two instructions more than a plain call; the call number
+   waits on the stack while the hook runs. */
+    .text
+    .type flushing_entry, @function
+flushing_entry:
     cmpl $0, buffered_bound
-    je 1f
-    .if \fd_word
-    pushl 4(%esp)
-    call \hook
+    je syscall_stub_entry
+    pushl %eax
+    pushl 8(%esp)
+    call stream_flush_fd
     addl $4, %esp
-    .else
-    call \hook
-    .endif
-1:  movl $\nr, %eax
+    popl %eax
     jmp syscall_stub_entry
-    .size \name, . - \name
-    .endm
+    .size flushing_entry, . - flushing_entry
+
+    .type forking_entry, @function
+forking_entry:
+    cmpl $0, buffered_bound
+    je syscall_stub_entry
+    pushl %eax
+    call streams_before_fork
+    popl %eax
+    jmp syscall_stub_entry
+    .size forking_entry, . - forking_entry
 
 #define CLOSES(name, nr, word) CLOSING_STUB name, nr, word
-#define FLUSHES(name, nr) STREAM_STUB name, nr, stream_flush_fd, 1
-#define FORKS(name, nr) STREAM_STUB name, nr, streams_before_fork, 0
+#define FLUSHES(name, nr) STUB name, nr, flushing_entry
+#define FORKS(name, nr) STUB name, nr, forking_entry
 #define CALL(name, nr) STUB name, nr, syscall_stub_entry
 #define SOCKET(name, nr) STUB name, nr, socketcall_stub_entry
     .text
