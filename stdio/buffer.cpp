@@ -138,10 +138,8 @@ bool flush_output(StreamState *s)
     return write_fully(b->base, fits, handle(b->fd)) == n;
 }
 
-bool output_added(StreamState *s, const char *added, u32 n)
+bool line_added(StreamState *s, const char *added, u32 n)
 {
-    if (s->mode != mode_line)
-        return true;
     if (memchr(added, '\n', n) != nullptr)
         return flush_output(s);
     partial_line = true;

@@ -95,22 +95,23 @@ inline StreamState *fd_state(int fd) { return stream_state(handle(fd)); }
 
 
 // The kernel loop: up to count bytes, repeating a call cut short by a
-// signal and, unless once, continuing after a partial transfer. It stops at
-// end of file, on a write of nothing and on any other failure, and returns
-// the number of bytes moved; a failure leaves errno as the kernel set it,
-// and a read of nothing or a failure sets the stream's end-of-file or error
-// indicator. It sees no buffer. read_once is one read of up to count bytes
-// (what a pipe or terminal gives at once).
-[[gnu::regparm(3)]] u32 transfer(int nr, int fd, const char *p, u32 count, bool once);
+// signal and continuing after a partial transfer, or for read_some
+// stopping after the first call that moved bytes (what a pipe or terminal
+// gives at once). It stops at end of file, on a write of nothing and on any
+// other failure, and returns the number of bytes moved; a failure leaves
+// errno as the kernel set it, and a read of nothing or a failure sets the
+// stream's end-of-file or error indicator. It sees no buffer.
+enum Transfer : u32 { read_all = nr_read, write_all = nr_write, read_some = nr_read | 0x100 };
+[[gnu::regparm(3)]] u32 transfer(int fd, const char *p, u32 count, Transfer how);
 inline u32 read_fully(void *buffer, u32 count, FILE *stream)
 {
-    return transfer(nr_read, descriptor(stream), static_cast<const char *>(buffer), count, false);
+    return transfer(descriptor(stream), static_cast<const char *>(buffer), count, read_all);
 }
 inline u32 write_fully(const void *buffer, u32 count, FILE *stream)
 {
-    return transfer(nr_write, descriptor(stream), static_cast<const char *>(buffer), count, false);
+    return transfer(descriptor(stream), static_cast<const char *>(buffer), count, write_all);
 }
-inline u32 read_once(int fd, void *buffer, u32 count) { return transfer(nr_read, fd, static_cast<const char *>(buffer), count, true); }
+inline u32 read_once(int fd, void *buffer, u32 count) { return transfer(fd, static_cast<const char *>(buffer), count, read_some); }
 
 // Input: the bytes that can be taken now, refilling (one kernel call) when
 // there are none: their number, 0 at end of file or on an error. A pushed
@@ -177,7 +178,8 @@ char *copy_text(char *p, char *stop, const char *t)
 // The pending output written: false when that failed.
 [[gnu::regparm(3)]] bool flush_output(StreamState *s);
 // After output was added: written out when the mode asks for it now.
-[[gnu::regparm(3)]] bool output_added(StreamState *s, const char *added, u32 n);
+[[gnu::regparm(3)]] bool line_added(StreamState *s, const char *added, u32 n);
+inline bool output_added(StreamState *s, const char *added, u32 n) { return s->mode != mode_line || line_added(s, added, n); }
 
 // Input read ahead goes back to the kernel where the descriptor can seek
 // (its offset moves back to the stream's position); false when it cannot.

@@ -9,8 +9,9 @@ namespace rt {
 // A call cut short by a signal is made again, errno set back to 0 first, as
 // the caller never asked about the interruption. Any result but -1 is a
 // count, even one above 2 GiB.
-u32 transfer(int nr, int fd, const char *p, u32 count, bool once)
+u32 transfer(int fd, const char *p, u32 count, Transfer how)
 {
+    int nr = static_cast<int>(how & 0xff);
     u32 total = 0;
     while (count != 0) {
         auto r = static_cast<u32>(syscall3(nr, static_cast<u32>(fd), reinterpret_cast<u32>(p), count));
@@ -25,7 +26,7 @@ u32 transfer(int nr, int fd, const char *p, u32 count, bool once)
             break;
         }
         total += r;
-        if (once)
+        if (how == read_some)
             break;
         p += r;
         count -= r;

@@ -34,6 +34,12 @@ int print(FILE *stream, const char *format, va_list ap, bool through_stream)
     char *end = copy_text<true>(room, room + space, format);
     int length = end != nullptr && *end == 0 ? static_cast<int>(end - room) : vsnprintf(room, space, format, ap);
     auto n = static_cast<u32>(length);
+    if (n < space && b != nullptr) {
+        // Made in the buffer, where it stays.
+        va_end(again);
+        b->out().ptr = room + n;
+        return output_added(&stream_states[b->fd], room, n) ? length : -1;
+    }
     char *text = room, *block = nullptr;
     if (length >= 0 && n >= space) {
         text = n < sizeof local ? local : (block = static_cast<char *>(malloc(n + 1)));
@@ -43,13 +49,7 @@ int print(FILE *stream, const char *format, va_list ap, bool through_stream)
     va_end(again);
     if (length < 0 || text == nullptr)
         return -1;
-    u32 moved;
-    if (text == room && b != nullptr) {
-        b->out().ptr = room + n;
-        moved = output_added(&stream_states[b->fd], room, n) ? n : 0;
-    } else {
-        moved = b != nullptr ? put_bytes(stream, text, n) : static_cast<u32>(write_fully(text, n, stream));
-    }
+    u32 moved = b != nullptr ? put_bytes(stream, text, n) : write_fully(text, n, stream);
     if (block != nullptr)
         free(block);
     return moved == n ? length : -1;
