@@ -39,25 +39,19 @@ extern "C" ssize_t getdelim(char **line, size_t *size, int delim, FILE *stream)
         *size = 0;
     size_t length = 0;
     for (;;) {
-        const char *window;
-        rt::u32 n = rt::input_window(stream, window);
-        if (n == 0)
-            break;
-        auto *end = static_cast<const char *>(memchr(window, static_cast<unsigned char>(delim), n));
-        if (end != nullptr)
-            n = static_cast<rt::u32>(end - window) + 1;
-        // The bytes and a terminator must fit, and the length in a ssize_t.
-        if (n > SSIZE_MAX - length || !rt::make_room(line, size, length + n + 1)) {
-            if (n > SSIZE_MAX - length)
+        // Room for one more byte and the terminator; the length must fit
+        // in a ssize_t.
+        if (length + 2 > SSIZE_MAX || !rt::make_room(line, size, length + 2)) {
+            if (length + 2 > SSIZE_MAX)
                 errno = EOVERFLOW;
             if (rt::StreamState *s = rt::stream_state(stream))
                 s->flags |= rt::stream_error;
             return -1;
         }
-        memcpy(*line + length, window, n);
+        size_t room = *size - length - 1;
+        rt::u32 n = rt::take_line(stream, *line + length, room, delim);
         length += n;
-        rt::input_taken(stream, n);
-        if (end != nullptr)
+        if (n < room || (*line)[length - 1] == static_cast<char>(delim))
             break;
     }
     // End of file (or an error) before any byte.

@@ -84,4 +84,25 @@ void input_taken(FILE *stream, u32 n)
     else
         read_windows[reinterpret_cast<u32>(stream)].ptr += n;
 }
+
+u32 take_line(FILE *stream, char *to, u32 room, int delim)
+{
+    u32 got = 0;
+    while (got < room) {
+        const char *window;
+        u32 n = input_window(stream, window);
+        if (n == 0)
+            break;
+        n = n < room - got ? n : room - got;
+        auto *end = static_cast<const char *>(memchr(window, static_cast<unsigned char>(delim), n));
+        if (end != nullptr)
+            n = static_cast<u32>(end - window) + 1;
+        memcpy(to + got, window, n);
+        got += n;
+        input_taken(stream, n);
+        if (end != nullptr)
+            break;
+    }
+    return got;
+}
 }
