@@ -48,18 +48,11 @@ extern "C" [[noreturn]] void runtime_init(long *initial_stack)
         p++;
     unsigned long pagesz = 0, entry = 0;
     rt::initial_stack = initial_stack;
-    // The walk ends once both are found: they come early in the vector,
-    // and every program starts here.
     for (auto *aux = reinterpret_cast<unsigned long *>(p + 1); aux[0] != at_null; aux += 2) {
-        if (aux[0] == at_pagesz) {
+        if (aux[0] == at_pagesz)
             pagesz = aux[1];
-            if (entry != 0)
-                break;
-        } else if (aux[0] == at_entry) {
+        else if (aux[0] == at_entry)
             entry = aux[1];
-            if (pagesz != 0)
-                break;
-        }
     }
     page_size = pagesz;
     page_shift = 31 - __builtin_clz(pagesz | 1);     // 0 for no page size

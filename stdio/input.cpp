@@ -94,7 +94,7 @@ u32 take_line(FILE *stream, char *to, u32 room, int delim)
         if (n == 0)
             break;
         n = n < room - got ? n : room - got;
-        auto *end = static_cast<const char *>(memchr(window, static_cast<unsigned char>(delim), n));
+        auto *end = delim >= 0 ? static_cast<const char *>(memchr(window, delim, n)) : nullptr;
         if (end != nullptr)
             n = static_cast<u32>(end - window) + 1;
         memcpy(to + got, window, n);

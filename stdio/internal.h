@@ -119,9 +119,10 @@ inline u32 read_once(int fd, void *buffer, u32 count) { return transfer(fd, stat
 [[gnu::regparm(3)]] u32 input_window(FILE *stream, const char *&bytes);
 // The first n bytes of the window were used.
 [[gnu::regparm(3)]] void input_taken(FILE *stream, u32 n);
-// The bytes up to and including the first delim, at most room of them,
-// taken a window at a time (each byte looked at once) into `to`: their
-// number. Fewer than room without delim at the end: end of file or an error.
+// The bytes up to and including the first delim (a byte value; -1: none
+// ends the bytes), at most room of them, taken a window at a time (each
+// byte looked at once) into `to`: their number. Fewer than room without
+// delim at the end: end of file or an error.
 [[gnu::regparm(3)]] u32 take_line(FILE *stream, char *to, u32 room, int delim);
 // Up to n of the bytes read ahead (a pushed byte first) copied to `to`,
 // with no kernel call: their number.

@@ -40,7 +40,8 @@ static int start(long *stack)
     return status;
 }
 
-/* argc 2, argv, envp of two, then the given auxiliary records and AT_NULL. */
+/* argc 2, argv, envp of two, then the given auxiliary records and AT_NULL;
+   AT_ENTRY after the records (with_entry 1), before them (2) or none (0). */
 static int start_with(unsigned long pagesz_records[][2], int records, int with_entry)
 {
     long stack[32];
@@ -54,11 +55,15 @@ static int start_with(unsigned long pagesz_records[][2], int records, int with_e
     stack[n++] = 0;
     stack[n++] = 3;            /* an unrelated record, skipped */
     stack[n++] = 0x8048034;
+    if (with_entry == 2) {
+        stack[n++] = 9;
+        stack[n++] = (long)main_with_args;
+    }
     for (i = 0; i < records; i++) {
         stack[n++] = (long)pagesz_records[i][0];
         stack[n++] = (long)pagesz_records[i][1];
     }
-    if (with_entry) {
+    if (with_entry == 1) {
         stack[n++] = 9;
         stack[n++] = (long)main_with_args;
     }
@@ -91,6 +96,7 @@ int main(void)
     want_page_size = 65536;
     want_page_shift = 16;
     CHECK_INT("AT_PAGESZ twice: the last wins", start_with(records, 2, 1), 0);
+    CHECK_INT("AT_PAGESZ twice after AT_ENTRY: the last wins", start_with(records, 2, 2), 0);
     CHECK_INT("no AT_ENTRY: status 127", start_with(records, 2, 0), 127 << 8);
 
     bare[0] = 0;               /* argc 0: argv[0] is the null word */
