@@ -48,11 +48,17 @@ extern "C" [[noreturn]] void runtime_init(long *initial_stack)
         p++;
     unsigned long pagesz = 0, entry = 0;
     rt::initial_stack = initial_stack;
-    for (auto *aux = reinterpret_cast<unsigned long *>(p + 1); aux[0] != at_null; aux += 2) {
-        if (aux[0] == at_pagesz)
-            pagesz = aux[1];
-        else if (aux[0] == at_entry)
-            entry = aux[1];
+    // Every record is read, so that a later page size wins; tested at the
+    // bottom, the loop costs each record one jump fewer.
+    auto *aux = reinterpret_cast<unsigned long *>(p + 1);
+    if (unsigned long type = aux[0]; type != at_null) {
+        do {
+            if (type == at_pagesz)
+                pagesz = aux[1];
+            else if (type == at_entry)
+                entry = aux[1];
+            aux += 2;
+        } while ((type = aux[0]) != at_null);
     }
     page_size = pagesz;
     page_shift = 31 - __builtin_clz(pagesz | 1);     // 0 for no page size
