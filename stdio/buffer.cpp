@@ -34,15 +34,15 @@ constinit char standard_data[2][BUFSIZ] = {};
 // What fstat tells of a descriptor: whether it can seek (a file or a block
 // device), and the size its buffer should have: BUFSIZ, or the descriptor's
 // own block size where that is larger; 0 when the descriptor is not open.
-u32 ask_kernel(StreamBuffer *b)
+u32 ask_kernel(int fd, u8 &kind)
 {
     int saved = errno;
     struct stat st;
     u32 size = BUFSIZ;
-    b->kind = kind_stream;
-    if (fstat(b->fd, &st) == 0) {
+    kind = kind_stream;
+    if (fstat(fd, &st) == 0) {
         if (S_ISREG(st.st_mode) || S_ISBLK(st.st_mode))
-            b->kind = kind_seekable;
+            kind = kind_seekable;
         if (static_cast<u32>(st.st_blksize) > size)
             size = static_cast<u32>(st.st_blksize);
     } else if (errno == EBADF) {
@@ -59,7 +59,7 @@ u32 ask_kernel(StreamBuffer *b)
 void learn_kind(StreamBuffer *b)
 {
     if (b->kind == kind_unknown)
-        ask_kernel(b);
+        ask_kernel(b->fd, b->kind);
 }
 
 void link_buffer(StreamBuffer *b, StreamState *s)
@@ -80,12 +80,11 @@ namespace {
 // number next.
 [[gnu::noinline]] StreamBuffer *allocate_buffer(int fd)
 {
-    StreamBuffer probe{};
-    probe.fd = fd;
-    u32 size = ask_kernel(&probe);
+    u8 kind;
+    u32 size = ask_kernel(fd, kind);
     auto *b = size != 0 ? static_cast<StreamBuffer *>(malloc(sizeof(StreamBuffer) + size)) : nullptr;
     if (b != nullptr)
-        *b = {reinterpret_cast<char *>(b + 1), size, fd, 1, probe.kind};
+        *b = {reinterpret_cast<char *>(b + 1), size, fd, 1, kind};
     return b;
 }
 }
@@ -146,15 +145,6 @@ bool line_added(StreamState *s, const char *added, u32 n)
     return true;
 }
 
-// A prompt without its newline is written before the answer is read.
-void flush_partial_lines()
-{
-    partial_line = false;
-    each_buffered([](StreamState *s) {
-        if (s->mode == mode_line)
-            flush_output(s);
-    });
-}
 
 u32 unread_bytes(const StreamState *s)
 {
@@ -225,13 +215,24 @@ bool release_stream(int fd)
     return written;
 }
 
-void sync_all_streams()
+// One walk for the three: a line-buffered stream's partial line written
+// (a prompt without its newline, before the answer is read); every stream
+// synced; a fork child's read-ahead dropped. errno is kept.
+void walk_streams(Walk what)
 {
     int saved = errno;
-    each_buffered([](StreamState *s) {
-        flush_output(s);
-        if (s->buffer->in().ptr != s->buffer->in().end || (s->flags & stream_pushed) != 0)
-            give_back_input(s);
+    if (what == walk_lines)
+        partial_line = false;
+    each_buffered([what](StreamState *s) {
+        if (what == walk_sync) {
+            flush_output(s);
+            if (s->buffer->in().ptr != s->buffer->in().end || (s->flags & stream_pushed) != 0)
+                give_back_input(s);
+        } else if (what == walk_drop) {
+            drop_input(s);
+        } else if (s->mode == mode_line) {
+            flush_output(s);
+        }
     });
     errno = saved;
 }
@@ -242,11 +243,6 @@ void sync_all_streams()
 {
     sync_all_streams();
     _exit(status);
-}
-
-void drop_stream_input()
-{
-    each_buffered(drop_input);
 }
 }
 

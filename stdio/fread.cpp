@@ -16,11 +16,8 @@ extern "C" size_t fread(void *buffer, size_t size, size_t count, FILE *stream)
     rt::StreamState *s = rt::stream_state(stream);
     rt::StreamBuffer *b = s != nullptr ? s->buffer : nullptr;
     if (left != 0 && (s == nullptr || s->mode == rt::mode_none || left >= (b != nullptr ? b->size : BUFSIZ))) {
-        if (s != nullptr) {
-            if (rt::partial_line)
-                rt::flush_partial_lines();
-            rt::flush_output(s);
-        }
+        if (s != nullptr)
+            rt::before_read(s);
         got += rt::read_fully(p + got, left, stream);
     } else if (left != 0) {
         got += rt::take_line(stream, p + got, left, -1);

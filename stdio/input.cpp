@@ -14,8 +14,7 @@ constinit char lone_byte = 0;
 // back. Pending output and other streams' partial lines go out first.
 u32 refill(StreamState *s, int fd, const char *&bytes)
 {
-    if (partial_line)
-        flush_partial_lines();
+    before_read(s);
     StreamBuffer *b = s->buffer;
     if (b == nullptr)
         b = make_buffer(fd, s);
@@ -26,7 +25,6 @@ u32 refill(StreamState *s, int fd, const char *&bytes)
         bytes = reinterpret_cast<const char *>(&s->pushed);
         return 1;
     }
-    flush_output(s);
     learn_kind(b);
     u32 n = read_once(fd, b->base, b->size);
     make_idle(b);
@@ -34,6 +32,13 @@ u32 refill(StreamState *s, int fd, const char *&bytes)
     bytes = b->base;
     return n;
 }
+}
+
+void before_read(StreamState *s)
+{
+    if (partial_line)
+        flush_partial_lines();
+    flush_output(s);
 }
 
 u32 input_window(FILE *stream, const char *&bytes)
@@ -55,22 +60,15 @@ u32 input_window(FILE *stream, const char *&bytes)
     return refill(s, descriptor(stream), bytes);
 }
 
+// What is there without a kernel call, taken as a line without delimiter:
+// the loop then never needs to refill.
 u32 take_input(FILE *stream, char *to, u32 n)
 {
     StreamState *s = stream_state(stream);
-    if (s == nullptr || n == 0)
+    if (s == nullptr)
         return 0;
-    u32 got = 0;
-    if (s->flags & stream_pushed) {
-        s->flags &= ~stream_pushed;
-        to[got++] = static_cast<char>(s->pushed);
-    }
-    Window &w = read_windows[reinterpret_cast<u32>(stream)];
-    u32 k = static_cast<u32>(w.end - w.ptr);
-    k = k < n - got ? k : n - got;
-    memcpy(to + got, w.ptr, k);
-    w.ptr += k;
-    return got + k;
+    u32 there = unread_bytes(s);
+    return take_line(stream, to, n < there ? n : there, -1);
 }
 
 // The window was the pushed byte when there was one.

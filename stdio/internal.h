@@ -117,6 +117,10 @@ inline u32 read_once(int fd, void *buffer, u32 count) { return transfer(fd, stat
 // there are none: their number, 0 at end of file or on an error. A pushed
 // byte comes first; an unbuffered stream gives one byte at a time.
 [[gnu::regparm(3)]] u32 input_window(FILE *stream, const char *&bytes);
+// Before a read from the kernel: the partial lines of line-buffered
+// streams and the stream's own pending output go out (a prompt shows
+// before its answer is read).
+[[gnu::regparm(3)]] void before_read(StreamState *s);
 // The first n bytes of the window were used.
 [[gnu::regparm(3)]] void input_taken(FILE *stream, u32 n);
 // The bytes up to and including the first delim (a byte value; -1: none
@@ -137,8 +141,6 @@ inline u32 read_once(int fd, void *buffer, u32 count) { return transfer(fd, stat
 // Whether the descriptor can seek, asked once: standard input and output
 // ask when input first needs the kernel.
 [[gnu::regparm(3)]] void learn_kind(StreamBuffer *b);
-// Line-buffered streams' partial lines written, before input needs the kernel.
-void flush_partial_lines();
 // Where a buffer is empty and neither read nor written, its windows are.
 [[gnu::always_inline]] inline void make_idle(StreamBuffer *b)
 {
@@ -202,10 +204,15 @@ inline FILE *open_stream(int fd)
     discard_stream(fd);
     return handle(fd);
 }
-// Every stream synced (fork, exec, exit); in a fork child, what was read
-// ahead from a descriptor that cannot seek stays the parent's.
-void sync_all_streams();
-void drop_stream_input();
+// A walk over the streams that have a buffer: the partial lines of the
+// line-buffered ones written (before input needs the kernel); every stream
+// synced (fork, exec, exit); in a fork child, what was read ahead dropped
+// (from a descriptor that cannot seek it stays the parent's). errno is kept.
+enum Walk : u8 { walk_lines, walk_sync, walk_drop };
+[[gnu::regparm(3)]] void walk_streams(Walk what);
+inline void flush_partial_lines() { walk_streams(walk_lines); }
+inline void sync_all_streams() { walk_streams(walk_sync); }
+inline void drop_stream_input() { walk_streams(walk_drop); }
 
 // Memory streams (fmemopen, open_memstream): of the n bytes pending, how
 // many fit (the rest fails with ENOSPC, a read-only stream's all with
