@@ -31,7 +31,7 @@ int print(FILE *stream, const char *format, va_list ap, bool through_stream)
     va_list again;
     va_copy(again, ap);
     // A format without a conversion is its own text.
-    char *end = copy_text<true>(room, room + space, format);
+    char *end = *format != '%' ? copy_text<true>(room, room + space, format) : nullptr;
     int length = end != nullptr && *end == 0 ? static_cast<int>(end - room) : vsnprintf(room, space, format, ap);
     auto n = static_cast<u32>(length);
     if (n < space && b != nullptr) {
