@@ -378,8 +378,9 @@ failed its check.
 
 Hello world has three clients, one row each: \`hello_write\` calls
 \`write\`, \`hello_puts\` calls \`puts\` and \`hello_printf\` calls
-\`printf\`. The targets apply to all three; tern's \`puts\` writes the text
-and its newline with two writes, so only the other two can make 2 calls.
+\`printf\`. The stream clients' third call is standard output's terminal
+question (\`TCGETS\`), asked at its first output to choose line or full
+buffering; the line goes out in one write at exit.
 \`qsort\` sorts one array filled before the loop, so K = 1 for it. The
 \`fgets\` client writes all its lines into a pipe with one write before the
 loop and reads them from standard input: its kernel calls are those of the

@@ -2,7 +2,6 @@
 #include <stdlib.h>
 #include <unistd.h>
 #include "startup/internal.h"
-#include "stdio/internal.h"
 
 using ExitHook = void (*)(int);
 constinit ExitHook exit_hook = _exit;   // C linkage, as declared in internal.h

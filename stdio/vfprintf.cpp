@@ -1,14 +1,11 @@
 // vfprintf, vdprintf, dprintf: the formatter's text straight into the
 // stream's buffer; a text larger than the room there is made again where
-// it fits: the emptied buffer, or a block of its own. An unbuffered
-// stream's text is made on the stack and written at once.
-#include <errno.h>
+// it fits, the stack or a block of its own, and goes through the stream.
+// An unbuffered stream's text is made on the stack and written at once.
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
 #include "stdio/internal.h"
-#include "string/internal.h"
 
 namespace rt {
 namespace {
