@@ -1,6 +1,6 @@
 // Stream buffers: made at a stream's first buffered use, written out,
-// given back and released; the list of them that fflush(NULL), fork, exec
-// and exit walk, and the hooks the raw calls' stubs call.
+// given back and released; the walk over them that fflush(NULL), fork,
+// exec and exit make, and the hooks the raw calls' stubs call.
 #include <errno.h>
 #include <stdlib.h>
 #include <string.h>
@@ -144,7 +144,6 @@ bool line_added(StreamState *s, const char *added, u32 n)
     partial_line = true;
     return true;
 }
-
 
 u32 unread_bytes(const StreamState *s)
 {
