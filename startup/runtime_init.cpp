@@ -46,20 +46,22 @@ extern "C" [[noreturn]] void runtime_init(long *initial_stack)
     char **p = envp;
     while (*p != nullptr)
         p++;
-    unsigned long pagesz = 0, entry = 0;
     rt::initial_stack = initial_stack;
-    // Every record is read, so that a later page size wins; tested at the
-    // bottom, the loop costs each record one jump fewer.
-    auto *aux = reinterpret_cast<unsigned long *>(p + 1);
-    if (unsigned long type = aux[0]; type != at_null) {
-        do {
-            if (type == at_pagesz)
-                pagesz = aux[1];
-            else if (type == at_entry)
-                entry = aux[1];
-            aux += 2;
-        } while ((type = aux[0]) != at_null);
+    // Every record is read, so that a later page size wins. The types
+    // looked for are small: a record of a larger type costs one comparison,
+    // and a small one is stored by its type.
+    unsigned long value[at_entry + 1];
+    value[at_pagesz] = value[at_entry] = 0;
+    for (auto *aux = reinterpret_cast<unsigned long *>(p + 1);;) {
+        unsigned long type = aux[0];
+        aux += 2;
+        if (type <= at_entry) {
+            value[type] = aux[-1];
+            if (type == at_null)
+                break;
+        }
     }
+    unsigned long pagesz = value[at_pagesz], entry = value[at_entry];
     page_size = pagesz;
     page_shift = 31 - __builtin_clz(pagesz | 1);     // 0 for no page size
     environ = envp;

@@ -102,11 +102,9 @@ StreamBuffer *make_buffer(int fd, StreamState *s)
         if (fd == 2) {
             s->mode = mode_none;
         } else if (fd == 1) {
-            int saved = errno;
             struct termios settings;
-            if (syscall3(nr_ioctl, 1, TCGETS, reinterpret_cast<u32>(&settings)) == 0)
+            if (raw_syscall3(nr_ioctl, 1, TCGETS, reinterpret_cast<u32>(&settings)) == 0)
                 s->mode = mode_line;
-            errno = saved;
         }
     }
     if (s->mode == mode_none)

@@ -6,23 +6,29 @@
 #include "syscalls/internal.h"
 
 namespace rt {
-// A call cut short by a signal is made again, errno set back to 0 first, as
-// the caller never asked about the interruption. Any result but -1 is a
-// count, even one above 2 GiB.
+// A call cut short by a signal is made again, errno set to 0, as the caller
+// never asked about the interruption. A raw result below -4096 is a count,
+// even one above 2 GiB.
 u32 transfer(int fd, const char *p, u32 count, Transfer how)
 {
     int nr = static_cast<int>(how & 0xff);
     u32 total = 0;
     while (count != 0) {
-        auto r = static_cast<u32>(syscall3(nr, static_cast<u32>(fd), reinterpret_cast<u32>(p), count));
-        if (r == static_cast<u32>(-1) && errno == EINTR) {
+        auto r = static_cast<u32>(raw_syscall3(nr, static_cast<u32>(fd), reinterpret_cast<u32>(p), count));
+        if (r == static_cast<u32>(-EINTR)) {
             errno = 0;
             continue;
         }
-        // A read of nothing is the end of the file, anything else an error.
-        if (r == 0 || r == static_cast<u32>(-1)) {
+        // A read of nothing is the end of the file; a result of nothing or
+        // of -4096..-1 (an error) ends the loop.
+        if (r - 1 >= static_cast<u32>(-4097)) {
+            u8 seen = stream_error;
+            if (r != 0)
+                errno = -static_cast<int>(r);
+            else if (nr == nr_read)
+                seen = stream_eof;
             if (StreamState *s = fd_state(fd))
-                s->flags |= r == 0 && nr == nr_read ? stream_eof : stream_error;
+                s->flags |= seen;
             break;
         }
         total += r;

@@ -31,20 +31,22 @@ syscall_entry:
     .size syscall_entry, . - syscall_entry
     .size syscall, . - syscall
 
-/* int syscall3(int nr, w1, w2, w3), for the library's own calls of three
-   words and no more, the streams' reads and writes among them: called with
-   its first three arguments in registers (nr in %eax, w1 in %edx, w2 in
-   %ecx) and w3 on the stack, so that only %ebx needs saving. */
-    .globl syscall3
-    .type syscall3, @function
-syscall3:
+/* long raw_syscall3(int nr, w1, w2, w3), for the library's own calls of
+   three words and no more, the streams' reads and writes among them: called
+   with its first three arguments in registers (nr in %eax, w1 in %edx, w2
+   in %ecx) and w3 on the stack, so that only %ebx needs saving. The
+   kernel's result comes back as it is, errno untouched: the caller decides
+   what a failure means. */
+    .globl raw_syscall3
+    .type raw_syscall3, @function
+raw_syscall3:
     pushl %ebx
     movl %edx, %ebx
     movl 8(%esp), %edx
     KERNEL_TRAP
     popl %ebx
-    jmp syscall_result
-    .size syscall3, . - syscall3
+    ret
+    .size raw_syscall3, . - raw_syscall3
 
 /* Entered by a stub with the call number in %eax and the stub's caller's
    arguments untouched on the stack, starting at 4(%esp). */

@@ -19,7 +19,7 @@ fi
 
 # Every global symbol is an export, an internal name (rt:: or one of the few
 # C names assembly uses), a libgcc helper or a linker-made boundary.
-internal='_start runtime_init exit_hook syscall_entry syscall3 syscall_stub_entry syscall_result
+internal='_start runtime_init exit_hook syscall_entry raw_syscall3 syscall_stub_entry syscall_result
 socketcall_entry socketcall_stub_entry signal_return_trampoline signal_return_with_info
 stream_forget stream_flush_fd streams_before_fork buffered_bound in_vfork_child'
 for sym in $(nm -g --defined-only "$image" | awk '{print $3}'); do
