@@ -62,7 +62,7 @@ void learn_kind(StreamBuffer *b)
         ask_kernel(b->fd, b->kind);
 }
 
-void link_buffer(StreamBuffer *b, StreamState *s)
+StreamBuffer *link_buffer(StreamBuffer *b, StreamState *s)
 {
     make_idle(b);
     s->buffer = b;
@@ -71,6 +71,7 @@ void link_buffer(StreamBuffer *b, StreamState *s)
     // From now on exit has output to write.
     if (exit_hook == _exit)
         exit_hook = exit_with_streams;
+    return b;
 }
 
 namespace {
@@ -97,17 +98,15 @@ namespace {
 // fully buffered.
 StreamBuffer *make_buffer(int fd, StreamState *s)
 {
-    if (s->mode == mode_unset) {
-        s->mode = mode_full;
-        if (fd == 2) {
-            s->mode = mode_none;
-        } else if (fd == 1) {
-            struct termios settings;
-            if (raw_syscall3(nr_ioctl, 1, TCGETS, reinterpret_cast<u32>(&settings)) == 0)
-                s->mode = mode_line;
-        }
+    u8 mode = s->mode;
+    if (mode == mode_unset) {
+        mode = fd == 2 ? mode_none : mode_full;
+        struct termios settings;
+        if (fd == 1 && raw_syscall3(nr_ioctl, 1, TCGETS, reinterpret_cast<u32>(&settings)) == 0)
+            mode = mode_line;
+        s->mode = mode;
     }
-    if (s->mode == mode_none)
+    if (mode == mode_none)
         return nullptr;
     StreamBuffer *b;
     if (fd < 2) {
@@ -116,8 +115,7 @@ StreamBuffer *make_buffer(int fd, StreamState *s)
     } else if ((b = allocate_buffer(fd)) == nullptr) {
         return nullptr;
     }
-    link_buffer(b, s);
-    return b;
+    return link_buffer(b, s);
 }
 
 bool flush_output(StreamState *s)

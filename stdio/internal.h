@@ -136,8 +136,8 @@ inline u32 read_once(int fd, void *buffer, u32 count) { return transfer(fd, stat
 // first use when it did not ask for one) buffers it: null for an unbuffered
 // stream or without memory.
 [[gnu::regparm(3)]] StreamBuffer *make_buffer(int fd, StreamState *s);
-// A buffer record becomes the stream's, idle.
-[[gnu::regparm(3)]] void link_buffer(StreamBuffer *b, StreamState *s);
+// A buffer record becomes the stream's, idle: the record.
+[[gnu::regparm(3)]] StreamBuffer *link_buffer(StreamBuffer *b, StreamState *s);
 // Whether the descriptor can seek, asked once: standard input and output
 // ask when input first needs the kernel.
 [[gnu::regparm(3)]] void learn_kind(StreamBuffer *b);

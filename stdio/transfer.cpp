@@ -12,7 +12,7 @@ namespace rt {
 u32 transfer(int fd, const char *p, u32 count, Transfer how)
 {
     int nr = static_cast<int>(how & 0xff);
-    u32 total = 0;
+    const char *start = p;
     while (count != 0) {
         auto r = static_cast<u32>(raw_syscall3(nr, static_cast<u32>(fd), reinterpret_cast<u32>(p), count));
         if (r == static_cast<u32>(-EINTR)) {
@@ -31,12 +31,11 @@ u32 transfer(int fd, const char *p, u32 count, Transfer how)
                 s->flags |= seen;
             break;
         }
-        total += r;
-        if (how == read_some)
-            break;
         p += r;
         count -= r;
+        if (how == read_some)
+            break;
     }
-    return total;
+    return static_cast<u32>(p - start);
 }
 }
