@@ -63,6 +63,10 @@ static void block_transfers(void)
     CHECK_INT("one write", fake_count, 1);
 
     fake_reset();
+    fake_answer(nr_write, -4096);
+    CHECK("fwrite: -4096 is a failure too", fwrite(buf, 3, 4, s) == 0 && errno == 4096 && fake_count == 1);
+
+    fake_reset();
     fake_answer(nr_read, -EINTR);
     fake_answer(nr_read, -EINTR);
     fake_answer(nr_read, -EIO);
