@@ -34,21 +34,21 @@ constinit char standard_data[2][BUFSIZ] = {};
 // What fstat tells of a descriptor: whether it can seek (a file or a block
 // device), and the size its buffer should have: BUFSIZ, or the descriptor's
 // own block size where that is larger; 0 when the descriptor is not open.
+// Asked with the raw call: errno stays as it was.
 u32 ask_kernel(int fd, u8 &kind)
 {
-    int saved = errno;
     struct stat st;
     u32 size = BUFSIZ;
     kind = kind_stream;
-    if (fstat(fd, &st) == 0) {
+    long r = raw_syscall3(nr_fstat, static_cast<u32>(fd), reinterpret_cast<u32>(&st), 0);
+    if (r == 0) {
         if (S_ISREG(st.st_mode) || S_ISBLK(st.st_mode))
             kind = kind_seekable;
         if (static_cast<u32>(st.st_blksize) > size)
             size = static_cast<u32>(st.st_blksize);
-    } else if (errno == EBADF) {
+    } else if (r == -EBADF) {
         size = 0;
     }
-    errno = saved;
     return size;
 }
 }
