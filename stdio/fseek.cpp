@@ -3,22 +3,33 @@
 // written. A seek writes the output first and drops what was read ahead
 // (lseek does) with the end of file.
 #include <errno.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <stdio.h>
 #include <tern.h>
 #include <unistd.h>
 #include "stdio/internal.h"
 
+// Output pending for a descriptor that appends lands at the end of the
+// file, wherever the offset is now: it is written first (the kernel asked
+// which kind it is only when output is pending), and the offset tells.
 extern "C" off_t ftello(FILE *stream)
 {
-    loff_t at;
-    if (raw_llseek(rt::descriptor(stream), 0, 0, &at, SEEK_CUR) != 0)
-        return -1;
+    int fd = rt::descriptor(stream);
+    rt::i64 ahead = 0;
     if (rt::StreamState *s = rt::stream_state(stream)) {
-        at -= rt::unread_bytes(s);
-        if (s->buffer != nullptr)
-            at += s->buffer->pending();
+        if (rt::u32 pending = s->buffer != nullptr ? s->buffer->pending() : 0) {
+            if (raw_syscall3(rt::nr_fcntl, static_cast<rt::u32>(fd), F_GETFL, 0) & O_APPEND)
+                rt::flush_output(s);
+            else
+                ahead = pending;
+        }
+        ahead -= rt::unread_bytes(s);
     }
+    loff_t at;
+    if (raw_llseek(fd, 0, 0, &at, SEEK_CUR) != 0)
+        return -1;
+    at += ahead;
     // A byte pushed back before the first one read has no place before 0.
     return at > 0 ? at : 0;
 }

@@ -11,6 +11,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include "check.h"
@@ -292,6 +293,28 @@ static void failures(void)
     CHECK("a failed flush at exit keeps the exit status", WIFEXITED(status) && WEXITSTATUS(status) == 3);
 }
 
+/* ftell counts pending output where it will land: after the offset, or at
+   the end of a file that appends (written first, so the offset tells). */
+static void append_position(void)
+{
+    struct stat st;
+    FILE *f = fopen("append.txt", "w");
+    fputs("0123456789", f);
+    CHECK_INT("ftell of a written stream", ftell(f), 10);
+    CHECK("its output still pending", fstat(fileno(f), &st) == 0 && st.st_size == 0);
+    fclose(f);
+    f = fopen("append.txt", "a");
+    fputs("xyz", f);
+    CHECK_INT("ftell of an appending stream: the end of the file", ftell(f), 13);
+    fclose(f);
+    f = fopen("append.txt", "a+");
+    CHECK_INT("a+ reads from the start", fgetc(f), '0');
+    fseek(f, 0, SEEK_CUR);
+    fputc('Q', f);
+    CHECK_INT("a+ after a write", ftell(f), 14);
+    fclose(f);
+}
+
 static void large_blocks(void)
 {
     static char out[100000], in[100000];
@@ -363,6 +386,7 @@ int main(void)
     setvbuf_modes();
     failures();
     large_blocks();
+    append_position();
     push_back_after_scan();
     many_streams();
     return check_done("buffering");
