@@ -28,8 +28,9 @@ constinit bool partial_line = false;
 namespace {
 // Standard input and output keep their buffers in static storage: pages of
 // zeros cost nothing until they are touched.
-constinit StreamBuffer standard_records[2] = {};
 constinit char standard_data[2][BUFSIZ] = {};
+constinit StreamBuffer standard_records[2] = {{standard_data[0], BUFSIZ, 0, 0, kind_unknown},
+                                              {standard_data[1], BUFSIZ, 1, 0, kind_unknown}};
 
 // What fstat tells of a descriptor: whether it can seek (a file or a block
 // device), and the size its buffer should have: BUFSIZ, or the descriptor's
@@ -101,9 +102,16 @@ StreamBuffer *make_buffer(int fd, StreamState *s)
     u8 mode = s->mode;
     if (mode == mode_unset) {
         mode = fd == 2 ? mode_none : mode_full;
-        struct termios settings;
-        if (fd == 1 && raw_syscall3(nr_ioctl, 1, TCGETS, reinterpret_cast<u32>(&settings)) == 0)
-            mode = mode_line;
+        if (fd == 1) {
+            struct termios settings;
+            long r = raw_syscall3(nr_ioctl, 1, TCGETS, reinterpret_cast<u32>(&settings));
+            // Closed, it gets no buffer (as any descriptor that is not
+            // open), and is asked again at its next use.
+            if (r == -EBADF)
+                return nullptr;
+            if (r == 0)
+                mode = mode_line;
+        }
         s->mode = mode;
     }
     if (mode == mode_none)
@@ -111,7 +119,6 @@ StreamBuffer *make_buffer(int fd, StreamState *s)
     StreamBuffer *b;
     if (fd < 2) {
         b = &standard_records[fd];
-        *b = {standard_data[fd], BUFSIZ, fd, 0, kind_unknown};
     } else if ((b = allocate_buffer(fd)) == nullptr) {
         return nullptr;
     }
@@ -185,6 +192,8 @@ void free_buffer(StreamState *s)
     if (StreamBuffer *b = s->buffer) {
         b->in() = {};
         b->out() = {};
+        // A standard record stays, to be asked again what its descriptor is.
+        b->kind = kind_unknown;
         if (b->owns_record)
             free(b);
         s->buffer = nullptr;

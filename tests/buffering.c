@@ -293,6 +293,21 @@ static void failures(void)
     CHECK("a failed flush at exit keeps the exit status", WIFEXITED(status) && WEXITSTATUS(status) == 3);
 }
 
+/* Output to a closed standard output fails at once: nothing of it waits
+   to reach the file that takes descriptor 1 next. */
+static void closed_output(void)
+{
+    char got[8] = {0};
+    check_fd = dup(1);
+    fclose(stdout);
+    errno = 0;
+    CHECK("printf on a closed stdout fails with EBADF", printf("stale") == -1 && errno == EBADF);
+    CHECK_INT("a file takes descriptor 1", open("closed.txt", O_RDWR | O_CREAT | O_TRUNC, 0644), 1);
+    write(1, "new", 3);
+    pread(1, got, sizeof got - 1, 0);
+    CHECK_STR("it holds only what was written to it", got, "new");
+}
+
 /* ftell counts pending output where it will land: after the offset, or at
    the end of a file that appends (written first, so the offset tells). */
 static void append_position(void)
@@ -387,6 +402,7 @@ int main(void)
     failures();
     large_blocks();
     append_position();
+    check_in_child("closed standard output", closed_output);
     push_back_after_scan();
     many_streams();
     return check_done("buffering");
