@@ -16,15 +16,15 @@
 extern "C" off_t ftello(FILE *stream)
 {
     int fd = rt::descriptor(stream);
-    rt::i64 ahead = 0;
+    int ahead = 0;      // at most a buffer's size either way
     if (rt::StreamState *s = rt::stream_state(stream)) {
         if (rt::u32 pending = s->buffer != nullptr ? s->buffer->pending() : 0) {
             if (raw_syscall3(rt::nr_fcntl, static_cast<rt::u32>(fd), F_GETFL, 0) & O_APPEND)
                 rt::flush_output(s);
             else
-                ahead = pending;
+                ahead = static_cast<int>(pending);
         }
-        ahead -= rt::unread_bytes(s);
+        ahead -= static_cast<int>(rt::unread_bytes(s));
     }
     loff_t at;
     if (raw_llseek(fd, 0, 0, &at, SEEK_CUR) != 0)
