@@ -136,8 +136,9 @@ bool flush_output(StreamState *s)
     // Emptied first: what cannot be written is dropped, not tried again by
     // every later call, and the error indicator tells.
     b->out().ptr = b->base;
-    u32 fits = s->flags & stream_memory ? memory_room(s, b->fd, n) : n;
-    return write_fully(b->base, fits, handle(b->fd)) == n;
+    if (s->flags & stream_memory)
+        return memory_flush(s, n);
+    return write_fully(b->base, n, handle(b->fd)) == n;
 }
 
 bool line_added(StreamState *s, const char *added, u32 n)

@@ -214,11 +214,12 @@ inline void flush_partial_lines() { walk_streams(walk_lines); }
 inline void sync_all_streams() { walk_streams(walk_sync); }
 inline void drop_stream_input() { walk_streams(walk_drop); }
 
-// Memory streams (fmemopen, open_memstream): of the n bytes pending, how
-// many fit (the rest fails with ENOSPC, a read-only stream's all with
-// EBADF); the caller's buffer or block brought up to date; the record
+// Memory streams (fmemopen, open_memstream): the n bytes pending written
+// as far as they fit (the rest fails with ENOSPC, a read-only stream's all
+// with EBADF), false when not all fitted; the caller's buffer or block
+// brought up to date (after each such write, and at fflush); the record
 // dropped with the stream.
-[[gnu::regparm(3)]] u32 memory_room(StreamState *s, int fd, u32 n);
+[[gnu::regparm(3)]] bool memory_flush(StreamState *s, u32 n);
 [[gnu::regparm(3)]] void memory_publish(int fd);
 [[gnu::regparm(3)]] void memory_forget(int fd);
 

@@ -26,6 +26,7 @@ struct MemoryTarget {
     u8 writable;
     u8 append;          // writes go to the end
     u8 text;            // a NUL follows the bytes where there is room
+    u8 update;          // opened for reading too: no byte gives way to it
 };
 constinit MemoryTarget *memory_targets = nullptr;
 
@@ -74,20 +75,26 @@ FILE *memory_stream(const MemoryTarget &target, const void *bytes, u32 n, u32 at
 }
 }
 
-u32 memory_room(StreamState *s, int fd, u32 n)
+bool memory_flush(StreamState *s, u32 n)
 {
+    int fd = s->buffer->fd;
     MemoryTarget *m = target_of(fd);
     u32 at = offset(fd, m->append ? SEEK_END : SEEK_CUR);
     u32 room = !m->writable ? 0 : at < m->limit ? m->limit - at : 0;
-    if (n <= room)
-        return n;
+    u32 fits = n < room ? n : room;
+    write_fully(s->buffer->base, fits, handle(fd));
+    memory_publish(fd);
+    if (fits == n)
+        return true;
     s->flags |= stream_error;
     errno = m->writable ? ENOSPC : EBADF;
-    return room;
+    return false;
 }
 
 // The bytes of the file, up to its size, into the caller's buffer with a
-// NUL after them where there is room; or into the block, grown to hold
+// NUL after them where there is room, or where there is none and the
+// stream only writes, in place of the last (a buffer written full still
+// ends as a string); or into the block, grown to hold
 // them and a NUL, with the length up to the stream's place.
 void memory_publish(int fd)
 {
@@ -107,8 +114,8 @@ void memory_publish(int fd)
         int saved = errno;
         pread(fd, to, size, 0);
         errno = saved;
-        if (m->text && size < m->limit)
-            to[size] = 0;
+        if (m->text && (size < m->limit || !m->update))
+            to[size < m->limit ? size : size - 1] = 0;
     }
 }
 
@@ -142,6 +149,7 @@ extern "C" FILE *fmemopen(void *buffer, size_t size, const char *mode)
     target.writable = kind != 'r' || plus;
     target.append = kind == 'a';
     target.text = strchr(mode, 'b') == nullptr;
+    target.update = plus;
     FILE *stream = rt::memory_stream(target, text, n, kind == 'a' ? n : 0);
     // A buffer of the library's own starts as zeros.
     if (stream != nullptr && text == nullptr && kind == 'r')

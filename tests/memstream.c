@@ -30,7 +30,21 @@ static void fixed_buffers(void)
     errno = 0;
     CHECK_INT("writing past the size fails at the flush", fflush(f), EOF);
     CHECK("ENOSPC and the indicator", errno == ENOSPC && ferror(f));
-    CHECK("what fits is kept, with no room for a NUL", memcmp(buf, "01234567x", 9) == 0);
+    CHECK("what fits is kept, its last byte giving way to a NUL", memcmp(buf, "0123456\0x", 9) == 0);
+    fclose(f);
+
+    strcpy(buf, "abcdef");
+    f = fmemopen(buf, 6, "r+");
+    fseek(f, 2, SEEK_SET);
+    fputs("CDEF", f);
+    fclose(f);
+    CHECK("r+ written full: no byte gives way", memcmp(buf, "abCDEF", 6) == 0);
+
+    memset(buf, 'x', sizeof buf);
+    f = fmemopen(buf, sizeof buf, "w+");
+    fputs("abc", f);
+    rewind(f);
+    CHECK("a seek writes the pending bytes into the buffer", memcmp(buf, "abc\0x", 5) == 0);
     fclose(f);
 
     strcpy(buf, "abc");
