@@ -37,14 +37,14 @@ int print(FILE *stream, const char *format, va_list ap, bool through_stream)
         b->out().ptr = room + n;
         return output_added(&stream_states[b->fd], room, n) ? length : -1;
     }
-    char *text = length < 0 ? nullptr : room, *block = nullptr;
-    if (text != nullptr && n >= space) {
+    char *text = room, *block = nullptr;
+    if (length >= 0 && n >= space) {
         text = n < sizeof local ? local : (block = static_cast<char *>(malloc(n + 1)));
         if (text != nullptr)
             vsnprintf(text, n + 1, format, again);
     }
     va_end(again);
-    if (text == nullptr)
+    if (length < 0 || text == nullptr)
         return -1;
     u32 moved = b != nullptr ? put_bytes(stream, text, n) : write_fully(text, n, stream);
     if (block != nullptr)
