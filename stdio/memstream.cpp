@@ -94,8 +94,8 @@ bool memory_flush(StreamState *s, u32 n)
 // The bytes of the file, up to its size, into the caller's buffer with a
 // NUL after them where there is room, or where there is none and the
 // stream only writes, in place of the last (a buffer written full still
-// ends as a string); or into the block, grown to hold
-// them and a NUL, with the length up to the stream's place.
+// ends as a string); or into the block, grown to hold them and a NUL, with
+// the length up to the stream's place.
 void memory_publish(int fd)
 {
     MemoryTarget *m = target_of(fd);

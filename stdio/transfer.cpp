@@ -7,8 +7,8 @@
 
 namespace rt {
 // A call cut short by a signal is made again, errno set to 0, as the caller
-// never asked about the interruption. A raw result below -4096 is a count,
-// even one above 2 GiB.
+// never asked about the interruption. Any raw result outside -4096..-1 is a
+// count, even one above 2 GiB.
 u32 transfer(int fd, const char *p, u32 count, Transfer how)
 {
     int nr = static_cast<int>(how & 0xff);
