@@ -1,5 +1,6 @@
-// fgetc, getc, getchar, fputc, putc, putchar: one byte, taken from or put
-// into the stream's window where it has one, the general paths otherwise.
+// fgetc, getchar, fputc, putchar (getc and putc are fgetc and fputc under a
+// second name, stdio/getc.ld): one byte, taken from or put into the
+// stream's window where it has one, the general paths otherwise.
 #include <stdio.h>
 #include "stdio/internal.h"
 
@@ -53,7 +54,3 @@ extern "C" int fputc(int ch, FILE *stream)
 
 extern "C" int getchar(void) { return fgetc(stdin); }
 extern "C" int putchar(int ch) { return fputc(ch, stdout); }
-
-// The same functions under the names the header's macros once stood for.
-extern "C" [[gnu::alias("fgetc")]] int getc(FILE *stream);
-extern "C" [[gnu::alias("fputc")]] int putc(int ch, FILE *stream);
