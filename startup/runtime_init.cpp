@@ -47,19 +47,21 @@ extern "C" [[noreturn]] void runtime_init(long *initial_stack)
     while (*p != nullptr)
         p++;
     rt::initial_stack = initial_stack;
-    // Every record is read, so that a later page size wins. The types
-    // looked for are small: a record of a larger type costs one comparison,
-    // and a small one is stored by its type.
+    // Every record is read, so that a later page size wins. The types looked
+    // for are small ones, each stored by its type. The type is read again
+    // after its test (the empty asm), so that the test compares the word in
+    // memory: three instructions for each record passed over.
     unsigned long value[at_entry + 1];
     value[at_pagesz] = value[at_entry] = 0;
-    for (auto *aux = reinterpret_cast<unsigned long *>(p + 1);;) {
+    for (auto *aux = reinterpret_cast<const unsigned long *>(p + 1) - 2;;) {
+        do
+            aux += 2;
+        while (aux[0] > at_entry);
+        asm("" ::: "memory");
         unsigned long type = aux[0];
-        aux += 2;
-        if (type <= at_entry) {
-            value[type] = aux[-1];
-            if (type == at_null)
-                break;
-        }
+        value[type] = aux[1];
+        if (type == at_null)
+            break;
     }
     unsigned long pagesz = value[at_pagesz], entry = value[at_entry];
     page_size = pagesz;
