@@ -101,7 +101,6 @@ StreamBuffer *make_buffer(int fd, StreamState *s)
 {
     u8 mode = s->mode;
     if (mode == mode_unset) {
-        mode = fd == 2 ? mode_none : mode_full;
         if (fd == 1) {
             struct termios settings;
             long r = raw_syscall3(nr_ioctl, 1, TCGETS, reinterpret_cast<u32>(&settings));
@@ -109,10 +108,10 @@ StreamBuffer *make_buffer(int fd, StreamState *s)
             // open), and is asked again at its next use.
             if (r == -EBADF)
                 return nullptr;
-            if (r == 0)
-                mode = mode_line;
+            s->mode = r == 0 ? mode_line : mode_full;
+            return link_buffer(&standard_records[1], s);
         }
-        s->mode = mode;
+        s->mode = mode = fd == 2 ? mode_none : mode_full;
     }
     if (mode == mode_none)
         return nullptr;
@@ -226,12 +225,10 @@ bool release_stream(int fd)
 void walk_streams(Walk what)
 {
     int saved = errno;
-    if (what == walk_lines)
-        partial_line = false;
-    each_buffered([what](StreamState *s) {
+    each_buffered([what](StreamState *s, u32 fd) {
         if (what == walk_sync) {
             flush_output(s);
-            if (s->buffer->in().ptr != s->buffer->in().end || (s->flags & stream_pushed) != 0)
+            if (Window &in = read_windows[fd + 1]; in.ptr != in.end || (s->flags & stream_pushed) != 0)
                 give_back_input(s);
         } else if (what == walk_drop) {
             drop_input(s);

@@ -12,10 +12,10 @@ extern "C" int fflush(FILE *stream)
 {
     if (stream == nullptr) {
         bool written = true;
-        rt::each_buffered([&](rt::StreamState *s) {
+        rt::each_buffered([&](rt::StreamState *s, rt::u32 fd) {
             written &= rt::flush_output(s);
             if (s->flags & rt::stream_memory)
-                rt::memory_publish(s->buffer->fd);
+                rt::memory_publish(static_cast<int>(fd));
         });
         return written ? 0 : EOF;
     }

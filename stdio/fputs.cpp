@@ -15,11 +15,13 @@ extern "C" int puts(const char *text)
     // The line is copied into the buffer as its end is looked for, and kept
     // when it fits with its newline.
     if (rt::StreamBuffer *b = rt::output_buffer(stdout)) {
-        char *start = b->out().ptr;
-        if (char *p = rt::copy_text<false>(start, b->base + b->size - 1, text)) {
+        rt::Window &out = rt::write_windows[reinterpret_cast<rt::u32>(stdout)];
+        if (char *p = rt::copy_text<false>(out.ptr, b->base + b->size - 1, text)) {
             *p++ = '\n';
-            b->out().ptr = p;
-            return rt::output_added(&rt::stream_states[1], start, static_cast<rt::u32>(p - start)) ? 1 : EOF;
+            out.ptr = p;
+            // The line is whole: a line-buffered stream writes it now.
+            rt::StreamState *s = &rt::stream_states[1];
+            return s->mode != rt::mode_line || rt::flush_output(s) ? 1 : EOF;
         }
     }
     // The newline goes out even when the text did not: the line still ends.

@@ -77,7 +77,7 @@ void each_buffered(F f)
 {
     for (u32 fd = 0; fd < buffered_bound; fd++)
         if (stream_states[fd].buffer != nullptr)
-            f(&stream_states[fd]);
+            f(&stream_states[fd], fd);
 }
 // Set while a vfork child runs on its parent's memory: it must leave the
 // parent's streams alone.
@@ -98,20 +98,24 @@ inline StreamState *fd_state(int fd) { return stream_state(handle(fd)); }
 // signal and continuing after a partial transfer, or for read_some
 // stopping after the first call that moved bytes (what a pipe or terminal
 // gives at once). It stops at end of file, on a write of nothing and on any
-// other failure, and returns the number of bytes moved; a failure leaves
-// errno as the kernel set it, and a read of nothing or a failure sets the
-// stream's end-of-file or error indicator. It sees no buffer.
+// other failure, and returns the number of bytes not moved (the wrappers
+// below turn it into the number moved); a failure leaves errno as the
+// kernel set it, and a read of nothing or a failure sets the stream's
+// end-of-file or error indicator. It sees no buffer.
 enum Transfer : u32 { read_all = nr_read, write_all = nr_write, read_some = nr_read | 0x100 };
 [[gnu::regparm(3)]] u32 transfer(int fd, const char *p, u32 count, Transfer how);
 inline u32 read_fully(void *buffer, u32 count, FILE *stream)
 {
-    return transfer(descriptor(stream), static_cast<const char *>(buffer), count, read_all);
+    return count - transfer(descriptor(stream), static_cast<const char *>(buffer), count, read_all);
 }
 inline u32 write_fully(const void *buffer, u32 count, FILE *stream)
 {
-    return transfer(descriptor(stream), static_cast<const char *>(buffer), count, write_all);
+    return count - transfer(descriptor(stream), static_cast<const char *>(buffer), count, write_all);
 }
-inline u32 read_once(int fd, void *buffer, u32 count) { return transfer(fd, static_cast<const char *>(buffer), count, read_some); }
+inline u32 read_once(int fd, void *buffer, u32 count)
+{
+    return count - transfer(fd, static_cast<const char *>(buffer), count, read_some);
+}
 
 // Input: the bytes that can be taken now, refilling (one kernel call) when
 // there are none: their number, 0 at end of file or on an error. A pushed
@@ -156,27 +160,35 @@ inline u32 read_once(int fd, void *buffer, u32 count) { return transfer(fd, stat
 // (errno and the error indicator set).
 [[gnu::regparm(3)]] u32 put_bytes(FILE *stream, const char *bytes, u32 n);
 // Copies text with its NUL into [p, stop), stopping at the first '%' too
-// when Percent: the place of the byte that ended the copy (a NUL, or '%'),
-// or null when the text does not fit. Words are read from a word boundary,
-// so no read crosses into a page the text does not reach, and stored
-// whole: the bytes past the end land in room the text does not claim.
+// when Percent: the place of the byte that ended the copy (a NUL, or '%').
+// Null when the text does not fit, reaches the last three bytes of the
+// room, or with Percent starts with a '%': the caller then takes its
+// general path. Words are read from a word boundary, so no read crosses
+// into a page the text does not reach, and stored whole: the bytes past
+// the end land in room the text does not claim.
 template <bool Percent>
-char *copy_text(char *p, char *stop, const char *t)
+[[gnu::always_inline]] inline char *copy_text(char *p, char *stop, const char *t)
 {
-    auto ends = [](char c) { return c == 0 || (Percent && c == '%'); };
+    if (Percent && *t == '%')
+        return nullptr;
     for (; (reinterpret_cast<u32>(t) & 3) != 0; p++, t++)
-        if (p == stop || ends(*p = *t))
+        if (p == stop || (*p = *t) == 0 || (Percent && *t == '%'))
             return p != stop ? p : nullptr;
-    for (; stop - p >= 4; p += 4, t += 4) {
-        Word w = *reinterpret_cast<const Word *>(t);
+    // The words are read from where they are stored plus the distance, and
+    // the loop ends at the last place a whole word fits.
+    u32 distance = reinterpret_cast<u32>(t) - reinterpret_cast<u32>(p);
+    for (u32 last = reinterpret_cast<u32>(stop) - 4; reinterpret_cast<u32>(p) <= last; p += 4) {
+        Word w = *reinterpret_cast<const Word *>(p + distance);
         __builtin_memcpy(p, &w, 4);
-        // The lowest flagged byte is the first that ends the text.
-        if (Word z = zero_bytes(w) | (Percent ? zero_bytes(w ^ 0x25252525u) : 0))
+        // The lowest flagged byte is the first that ends the text: a zero of
+        // w, or with Percent of w ^ 0x25252525 (a '%' in every byte). One
+        // test serves both: below the first flagged byte nothing borrows,
+        // and ~w keeps the bytes of 0x80 and above out.
+        Word x = w ^ 0x25252525u;
+        if (Word z = ((w - 0x01010101u) | (Percent ? x - 0x01010101u : 0)) & ~w & 0x80808080u)
             return p + (__builtin_ctz(z) >> 3);
     }
-    for (;; p++, t++)
-        if (p == stop || ends(*p = *t))
-            return p != stop ? p : nullptr;
+    return nullptr;
 }
 
 // The buffer of a stream about to be written to, emptied of input and made
@@ -205,12 +217,17 @@ inline FILE *open_stream(int fd)
     return handle(fd);
 }
 // A walk over the streams that have a buffer: the partial lines of the
-// line-buffered ones written (before input needs the kernel); every stream
-// synced (fork, exec, exit); in a fork child, what was read ahead dropped
-// (from a descriptor that cannot seek it stays the parent's). errno is kept.
+// line-buffered ones written (before input needs the kernel: none is left
+// after it); every stream synced (fork, exec, exit); in a fork child, what
+// was read ahead dropped (from a descriptor that cannot seek it stays the
+// parent's). errno is kept.
 enum Walk : u8 { walk_lines, walk_sync, walk_drop };
 [[gnu::regparm(3)]] void walk_streams(Walk what);
-inline void flush_partial_lines() { walk_streams(walk_lines); }
+inline void flush_partial_lines()
+{
+    partial_line = false;
+    walk_streams(walk_lines);
+}
 inline void sync_all_streams() { walk_streams(walk_sync); }
 inline void drop_stream_input() { walk_streams(walk_drop); }
 

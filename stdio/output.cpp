@@ -10,20 +10,20 @@ namespace rt {
 // goes through put_bytes, which looks for the newline.
 StreamBuffer *output_buffer(FILE *stream)
 {
-    StreamState *s = stream_state(stream);
-    if (s == nullptr)
+    auto fd = static_cast<u32>(descriptor(stream));
+    if (fd >= stream_bound)
         return nullptr;
-    StreamBuffer *b = s->buffer;
-    Window &in = read_windows[reinterpret_cast<u32>(stream)];
+    StreamBuffer *b = stream_states[fd].buffer;
+    Window &in = read_windows[fd + 1];
     if (b == nullptr) {
-        if ((b = make_buffer(descriptor(stream), s)) == nullptr)
+        if ((b = make_buffer(static_cast<int>(fd), &stream_states[fd])) == nullptr)
             return nullptr;
     } else if (in.ptr != in.end) {
-        if (!give_back_input(s))
+        if (!give_back_input(&stream_states[fd]))
             return nullptr;
     }
     in.ptr = in.end = b->base;
-    b->out().end = s->mode == mode_full ? b->base + b->size : b->base;
+    write_windows[fd + 1].end = stream_states[fd].mode == mode_full ? b->base + b->size : b->base;
     return b;
 }
 

@@ -11,31 +11,30 @@ namespace rt {
 // count, even one above 2 GiB.
 u32 transfer(int fd, const char *p, u32 count, Transfer how)
 {
-    int nr = static_cast<int>(how & 0xff);
-    const char *start = p;
     while (count != 0) {
-        auto r = static_cast<u32>(raw_syscall3(nr, static_cast<u32>(fd), reinterpret_cast<u32>(p), count));
+        auto r = static_cast<u32>(raw_syscall3(how & 0xff, static_cast<u32>(fd), reinterpret_cast<u32>(p), count));
+        // Bytes moved: anything but nothing and -4096..-1 (a failure).
+        if (r - 1 < static_cast<u32>(-4097)) {
+            p += r;
+            if ((count -= r) == 0 || how == read_some)
+                break;
+            continue;
+        }
         if (r == static_cast<u32>(-EINTR)) {
             errno = 0;
             continue;
         }
-        // A read of nothing is the end of the file; a result of nothing or
-        // of -4096..-1 (an error) ends the loop.
-        if (r - 1 >= static_cast<u32>(-4097)) {
-            u8 seen = stream_error;
-            if (r != 0)
-                errno = -static_cast<int>(r);
-            else if (nr == nr_read)
-                seen = stream_eof;
-            if (StreamState *s = fd_state(fd))
-                s->flags |= seen;
-            break;
-        }
-        p += r;
-        count -= r;
-        if (how == read_some)
-            break;
+        // A read of nothing is the end of the file; a write of nothing or a
+        // failure is an error.
+        u8 seen = stream_error;
+        if (r != 0)
+            errno = -static_cast<int>(r);
+        else if (how != write_all)
+            seen = stream_eof;
+        if (StreamState *s = fd_state(fd))
+            s->flags |= seen;
+        break;
     }
-    return static_cast<u32>(p - start);
+    return count;
 }
 }

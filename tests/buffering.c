@@ -7,6 +7,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -349,6 +350,82 @@ static void large_blocks(void)
     fclose(f);
 }
 
+/* Texts are copied into a buffer a word at a time, looked at as they are
+   copied. Each text ends just before an inaccessible page and starts at
+   every alignment; lead bytes put it at every place in a 32-byte buffer, so
+   that it fits, fills the room exactly or does not fit; its bytes take
+   every value but 0, and with percent it holds a '%'. */
+static char *guarded_text(int len, int percent)
+{
+    char *t = check_guarded(len + 1, 1);
+    int i;
+    for (i = 0; i < len; i++) {
+        t[i] = (char)((len * 37 + i * 11) % 255 + 1);
+        if (t[i] == '%')
+            t[i] = (char)0xa5;
+    }
+    if (percent && len >= 2)
+        t[len / 2 - 1] = t[len / 2] = '%';
+    t[len] = 0;
+    return t;
+}
+
+static int print_to(FILE *f, const char *format, ...)
+{
+    va_list ap;
+    int n;
+    va_start(ap, format);
+    n = vfprintf(f, format, ap);
+    va_end(ap);
+    return n;
+}
+
+static void put_texts(void)
+{
+    static char buffer[32];
+    int len;
+    setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    for (len = 0; len < 40; len++)
+        if (puts(guarded_text(len, 1)) == EOF)
+            _exit(1);
+    exit(0);
+}
+
+static void literal_texts(void)
+{
+    char buffer[32], got[64], want[64], *text;
+    int lead, len, percent, n, tries = 0, right = 0, at = 0;
+    for (percent = 0; percent < 2; percent++)
+        for (lead = 0; lead < 4; lead++)
+            for (len = 0; len < 40; len++) {
+                FILE *f = fopen("literal.txt", "w+");
+                setvbuf(f, buffer, _IOFBF, sizeof buffer);
+                fwrite("....", 1, lead, f);
+                text = guarded_text(len, percent);
+                n = print_to(f, text);
+                /* "%%" prints one '%' */
+                memcpy(want, "....", lead);
+                strcpy(want + lead, text);
+                if (percent && len >= 2)
+                    memmove(want + lead + len / 2, want + lead + len / 2 + 1, len - len / 2);
+                rewind(f);
+                got[fread(got, 1, sizeof got - 1, f)] = 0;
+                tries++;
+                right += n == (int)strlen(want + lead) && strcmp(got, want) == 0;
+                fclose(f);
+            }
+    unlink("literal.txt");
+    CHECK_INT("formats without a conversion, and with \"%%\", at every alignment", right, tries);
+
+    CHECK_INT("puts of the same texts, '%' and all, through a 32-byte buffer", check_capture(1, put_texts), 0);
+    for (len = 0, right = 1; len < 40; len++) {
+        text = guarded_text(len, 1);
+        right &= strncmp(check_output + at, text, len) == 0 && check_output[at + len] == '\n';
+        at += len + 1;
+    }
+    CHECK("and each line is whole", right && check_output[at] == 0);
+}
+
 static void push_back_after_scan(void)
 {
     int a = 0, b = 0;
@@ -404,6 +481,7 @@ int main(void)
     append_position();
     check_in_child("closed standard output", closed_output);
     push_back_after_scan();
+    literal_texts();
     many_streams();
     return check_done("buffering");
 }
