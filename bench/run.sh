@@ -321,7 +321,6 @@ symbol_sizes() {
 missed_note() {
     case $1 in
     memcpy) echo "The copy is \`rep movsl\`, which the meter counts once per word: 1024 of the instructions are the copy itself, so the call, its set-up and the client's loop have 16 left." ;;
-    hello_puts|hello_printf) echo "Start-up and exit are about 160 of them (the empty \`main\`'s row and the call): start-up reads every auxiliary record, 17 under qemu, so that a later page size wins. The stream's part is the first output (the terminal question and the buffer made ready: about 90), the line copied into the buffer (\`puts\` 94; \`printf\` 153 with its search for a conversion) and the buffer written at exit (about 116: the walk over the buffers, the write loop and the call)." ;;
     getenv) echo "The scan costs about six instructions per entry (load, null test, first-byte test, step, two slots a round) plus the final comparison and the call; 150 would need a cheaper test per entry than comparing the name, which must not read past an entry's end." ;;
     esac
 }
